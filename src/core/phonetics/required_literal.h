@@ -11,6 +11,16 @@ namespace lexorama::phonetics {
 /// Used to skip a rule cheaply when its text does not occur.
 std::string requiredLiteral(std::string_view pattern);
 
+/// The required literal with where it must stand: at the very start of the text when the
+/// pattern begins with "(^)" and then that text, at the very end when the text is followed by
+/// a final "($)".
+struct RequiredText {
+    std::string literal;
+    bool atStart = false;
+    bool atEnd = false;
+};
+RequiredText requiredText(std::string_view pattern);
+
 /// True when the whole pattern is literal text with an optional "(^)" before it and "($)"
 /// after it; then literal receives the text and the anchors are reported. ASCII letters in it
 /// are to be compared without regard to case.
