@@ -183,6 +183,23 @@ TEST(UserRulesTest, RunawayPatternIsStoppedAndReported)
     }
 }
 
+TEST(UserRulesTest, EmptyPatternsThatMultiplyTheTextAreStopped)
+{
+    // Each line puts 15 letters between every two characters: 1, 31, 511, 8191, 131071
+    // characters; the fourth line passes the limit for a one-letter word (64 KiB).
+    const std::string line = "=" + std::string(15, 'x') + "\n";
+    Transcriber t;
+    t.applyUserRules(lines(";many\n" + line + line + line + line));
+    try {
+        t.PhonemeStr("а");
+        FAIL() << "no error";
+    } catch (const RuleError &e) {
+        EXPECT_EQ(e.line(), 5u);
+        EXPECT_NE(std::string(e.what()).find("строке 5"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("остановлено"), std::string::npos) << e.what();
+    }
+}
+
 TEST(UserRulesTest, InvalidUtf8InTheTextDoesNotStopConversion)
 {
     Transcriber t;
