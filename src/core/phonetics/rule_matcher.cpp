@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <bitset>
+#include <optional>
 
 namespace lexorama::phonetics {
 
@@ -126,7 +127,9 @@ struct CompiledRule {
     std::string pattern;
     std::string replacement;
     pcre2_code *code = nullptr;
-    bool jit = false;
+    /// Whether the JIT compiled it; tried when the rule is first searched, since most rules of
+    /// a table are never reached by one word, and compiling them all would slow start-up.
+    mutable std::optional<bool> jit;
     std::string error;
     std::string literal;
     bool plain = false;
@@ -247,7 +250,6 @@ void RuleMatcher::Impl::compile(CompiledRule &rule)
                          "»: " + pcre2Message(errorCode);
             return;
         }
-        rule.jit = pcre2_jit_compile(rule.code, PCRE2_JIT_COMPLETE) == 0;
         const RequiredText required = requiredText(translated);
         rule.literal = required.literal;
         rule.literalAtStart = required.atStart;
@@ -347,13 +349,15 @@ bool RuleMatcher::Impl::applyPlain(const CompiledRule &rule, std::string &text) 
 
 bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) const
 {
+    if (!rule.jit)
+        rule.jit = pcre2_jit_compile(rule.code, PCRE2_JIT_COMPLETE) == 0;
     const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData);
     bool changed = false;
     std::size_t copied = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
-        const int rc = rule.jit
+        const int rc = *rule.jit
             ? pcre2_jit_match(rule.code, subject, text.size(), start, 0, matchData, matchContext)
             : pcre2_match(rule.code, subject, text.size(), start, 0, matchData, matchContext);
         if (rc == PCRE2_ERROR_NOMATCH)
