@@ -22,22 +22,37 @@ const std::vector<Command> &commands()
     return list;
 }
 
+namespace {
+
+void printUsage(std::ostream &stream)
+{
+    stream << "Usage: lexorama-cli COMMAND ARGS...\n";
+    for (const Command &c : commands())
+        stream << "  lexorama-cli " << c.usage << '\n';
+    stream << "  lexorama-cli --version\n";
+}
+
+} // namespace
+
 int runCli(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
-        out << "Usage: lexorama-cli COMMAND ARGS...\n";
-        for (const Command &c : commands())
-            out << "  lexorama-cli " << c.usage << '\n';
+    if (args.empty()) {
+        printUsage(err);
+        return BadUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        printUsage(out);
         return Success;
     }
-    if (!args.empty()) {
-        for (const Command &c : commands())
-            if (args[0] == c.name)
-                return c.run({args.begin() + 1, args.end()}, out, err);
+    if (args[0] == "--version") {
+        out << "lexorama-cli " << LEXORAMA_VERSION << '\n';
+        return Success;
     }
-    err << "Usage: lexorama-cli COMMAND ARGS...\n";
     for (const Command &c : commands())
-        err << "  lexorama-cli " << c.usage << '\n';
+        if (args[0] == c.name)
+            return c.run({args.begin() + 1, args.end()}, out, err);
+    err << "unknown command: " << args[0] << '\n';
+    printUsage(err);
     return BadUsage;
 }
 

@@ -1,5 +1,7 @@
 #include "phonetics/required_literal.h"
 
+#include "common/utf8.h"
+
 #include <cctype>
 #include <optional>
 #include <utility>
@@ -11,9 +13,25 @@ namespace {
 
 constexpr std::string_view kMeta = "\\^$.[]|()?*+{}";
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// Index just past a braced quantifier at p[i] ("{2}", "{1,}", "{,3}", with blanks as newer
+/// PCRE2 allows), or i when the brace is a literal one.
+std::size_t bracedQuantifierEnd(std::string_view p, std::size_t i)
+{
+    std::size_t k = i + 1;
+    bool digits = false;
+    while (k < p.size() && (isDigit(p[k]) || p[k] == ',' || p[k] == ' ')) {
+        digits = digits || isDigit(p[k]);
+        ++k;
+    }
+    return digits && k < p.size() && p[k] == '}' ? k + 1 : i;
+}
+
 bool isQuantifierStart(std::string_view p, std::size_t i)
 {
-    return i < p.size() && (p[i] == '?' || p[i] == '*' || p[i] == '+' || p[i] == '{');
+    return i < p.size() &&
+           (p[i] == '?' || p[i] == '*' || p[i] == '+' || (p[i] == '{' && bracedQuantifierEnd(p, i) != i));
 }
 
 /// Length in bytes of the UTF-8 character starting at p[i].
@@ -80,14 +98,16 @@ std::vector<std::string_view> topLevelBranches(std::string_view p)
 
 
 /// Skips a quantifier at p[i] (with its lazy or possessive suffix); tells whether it allows
-/// zero repetitions.
+/// zero repetitions (when in doubt, it does).
 std::size_t skipQuantifier(std::string_view p, std::size_t i, bool &allowsZero)
 {
     allowsZero = p[i] != '+';
     if (p[i] == '{') {
-        const std::size_t close = p.find('}', i);
-        allowsZero = i + 1 < p.size() && p[i + 1] == '0';
-        i = close == std::string_view::npos ? p.size() : close + 1;
+        std::size_t k = i + 1;
+        while (k < p.size() && p[k] == ' ')
+            ++k;
+        allowsZero = !(k < p.size() && p[k] >= '1' && p[k] <= '9');
+        i = bracedQuantifierEnd(p, i);
     } else {
         ++i;
     }
@@ -105,6 +125,75 @@ struct Runs {
 };
 
 Runs collectRuns(std::string_view p);
+
+std::size_t closingOf(std::string_view p, std::size_t open)
+{
+    const char close = p[open] == '{' ? '}' : p[open] == '<' ? '>' : '\'';
+    const std::size_t at = p.find(close, open + 1);
+    return at == std::string_view::npos ? p.size() : at + 1;
+}
+
+/// Index just past the escape at p[i] (a backslash and what it takes: "\x{430}", "\x41",
+/// "\p{Lu}", "\pL", "\cA", "\g{-1}", "\k<name>", "\101", ...). literal receives the
+/// character the escape stands for when it is a quoted punctuation mark or non-ASCII
+/// character, and stays empty for every other escape.
+std::size_t skipEscape(std::string_view p, std::size_t i, std::string &literal)
+{
+    literal.clear();
+    const std::size_t k = i + 1;
+    if (k >= p.size())
+        return p.size();
+    const auto c = static_cast<unsigned char>(p[k]);
+    if (c >= 0x80 || !std::isalnum(c)) {
+        const std::size_t n = charLength(p, k);
+        literal = std::string(p.substr(k, n));
+        return k + n;
+    }
+    const bool braced = k + 1 < p.size() && (p[k + 1] == '{' || p[k + 1] == '<' || p[k + 1] == '\'');
+    auto skipWhile = [&](std::size_t from, std::size_t most, auto &&accepts) {
+        std::size_t e = from;
+        while (e < p.size() && e < from + most && accepts(static_cast<unsigned char>(p[e])))
+            ++e;
+        return e;
+    };
+    switch (p[k]) {
+    case 'x':
+        return braced && p[k + 1] == '{' ? closingOf(p, k + 1) : skipWhile(k + 1, 2, ::isxdigit);
+    case 'o': case 'N': case 'p': case 'P':
+        if (braced && p[k + 1] == '{')
+            return closingOf(p, k + 1);
+        return p[k] == 'p' || p[k] == 'P' ? std::min(k + 2, p.size()) : k + 1;
+    case 'g': case 'k':
+        if (braced)
+            return closingOf(p, k + 1);
+        return skipWhile(k + 1 + (k + 1 < p.size() && (p[k + 1] == '+' || p[k + 1] == '-')), p.size(), ::isdigit);
+    case 'c':
+        return std::min(k + 2, p.size());
+    default:
+        if (isDigit(p[k]))
+            return skipWhile(k + 1, p.size(), ::isdigit);
+        return k + 1;
+    }
+}
+
+/// Whether the pattern holds what makes its literal runs unreliable: an option setting such
+/// as "(?i)" or "(?x)" (caseless letters, blanks and "#" that are syntax), quoted text
+/// "\Q...\E", or "(*ACCEPT)", which ends a match before the rest of the pattern.
+bool hasUntrackedSyntax(std::string_view p)
+{
+    if (p.find("\\Q") != std::string_view::npos || p.find("(*ACCEPT") != std::string_view::npos)
+        return true;
+    for (std::size_t at = p.find("(?"); at != std::string_view::npos; at = p.find("(?", at + 1)) {
+        std::size_t k = at + 2;
+        while (k < p.size() && (std::isalpha(static_cast<unsigned char>(p[k])) || p[k] == '-' || p[k] == '^'))
+            ++k;
+        if (k > at + 2 && k < p.size() && p[k] == ')')
+            return true;
+        if (k == at + 3 && p[at + 2] == '^' && k < p.size() && p[k] == ')')
+            return true;
+    }
+    return false;
+}
 
 /// The content of a positive look-around group at p[i], and whether it looks ahead.
 std::optional<std::pair<std::string_view, bool>> positiveLookaround(std::string_view p, std::size_t i)
@@ -141,15 +230,9 @@ Runs collectRuns(std::string_view p)
         const char c = p[i];
         std::string atom;
         if (c == '\\') {
-            if (i + 1 < p.size() && !std::isalnum(static_cast<unsigned char>(p[i + 1])) &&
-                static_cast<unsigned char>(p[i + 1]) < 0x80) {
-                atom = std::string(1, p[i + 1]);
-                i += 2;
-            } else {
+            i = skipEscape(p, i, atom);
+            if (atom.empty())
                 breakRun();
-                i += 2;
-                continue;
-            }
         } else if (c == '(') {
             const auto look = positiveLookaround(p, i);
             i = skipBracketed(p, i);
@@ -167,7 +250,6 @@ Runs collectRuns(std::string_view p)
                 continue;
             }
             breakRun();
-            continue;
         } else if (c == '[') {
             breakRun();
             i = skipBracketed(p, i);
@@ -209,6 +291,8 @@ std::string sequenceLiteral(std::string_view p)
 
 std::string requiredLiteral(std::string_view p)
 {
+    if (hasUntrackedSyntax(p))
+        return {};
     const std::vector<std::string_view> branches = topLevelBranches(p);
     std::string common = sequenceLiteral(branches.front());
     for (std::size_t b = 1; b < branches.size() && !common.empty(); ++b)
@@ -239,8 +323,8 @@ bool isPlainLiteral(std::string_view p, std::string &literal, bool &atStart, boo
     atEnd = p.ends_with("($)");
     if (atEnd)
         p.remove_suffix(3);
-    if (p.empty())
-        return false;
+    if (p.empty() || utf8::findInvalid(p) != std::string_view::npos)
+        return false; // PCRE2 reports a pattern that is not UTF-8
     for (const char c : p)
         if (kMeta.find(c) != std::string_view::npos)
             return false;

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <bit>
+#include <bitset>
+#include <optional>
 
 namespace lexorama::phonetics {
 
@@ -117,12 +119,17 @@ std::string pcre2Message(int code)
     return reinterpret_cast<const char *>(buffer.data());
 }
 
+constexpr std::size_t kGrowthFactor = 64;
+constexpr std::size_t kTextFloor = 64 * 1024;
+
 struct CompiledRule {
     std::size_t line = 0;
     std::string pattern;
     std::string replacement;
     pcre2_code *code = nullptr;
-    bool jit = false;
+    /// Whether the JIT compiled it; tried when the rule is first searched, since most rules of
+    /// a table are never reached by one word, and compiling them all would slow start-up.
+    mutable std::optional<bool> jit;
     std::string error;
     std::string literal;
     bool plain = false;
@@ -131,16 +138,16 @@ struct CompiledRule {
     bool plainCaseless = false;  // a plain literal with ASCII letters: compared on lowered text
     bool atStart = false;
     bool atEnd = false;
-    bool addsLetters = false;     // the replacement holds letters a later rule may look for
+    std::bitset<kKeyIds> writes;  // the key characters its replacement holds
     std::uint32_t key = 0;        // index into the presence bits: a letter or a pair of letters
     bool hasKey = false;          // false: the rule is tried on every text
     bool literalIsKey = false;    // the literal is exactly its key letters
     std::size_t group = SIZE_MAX; // the letter map this rule is part of
 };
 
-/// A run of consecutive rules that each replace one letter everywhere by a text without
-/// letters (the base rules of a table). Applied in one pass over the text, with the same
-/// result as one rule after the other: no replacement holds a letter a later one looks for.
+/// A run of consecutive rules that each replace one letter everywhere (the base rules of a
+/// table). Applied in one pass over the text, with the same result as one rule after the
+/// other: no replacement holds a character a later rule of the run looks for.
 struct LetterMap {
     std::size_t first = 0;
     std::size_t last = 0;
@@ -179,6 +186,8 @@ struct RuleMatcher::Impl {
     mutable std::size_t changeTo = 0;
     mutable KeyPresence presence;
     mutable std::string scratch;
+    /// The longest the text may grow in the current apply().
+    mutable std::size_t limit = 0;
 
     ~Impl()
     {
@@ -196,10 +205,31 @@ struct RuleMatcher::Impl {
     void indexKeys();
     void buildLetterMaps();
     bool applyLetterMap(const LetterMap &map, std::string &text) const;
+    [[noreturn]] void reportGrowthInMap(const LetterMap &map, std::string text) const;
     bool applyRule(const CompiledRule &rule, std::string &text) const;
     bool applyPlain(const CompiledRule &rule, std::string &text) const;
     bool applyRegex(const CompiledRule &rule, std::string &text) const;
 };
+
+namespace {
+
+[[noreturn]] void throwRunaway(const CompiledRule &rule, const std::string &why)
+{
+    throw RuleError(rule.line, "Правило в строке " + std::to_string(rule.line) + " («" + rule.pattern +
+                                   "») остановлено: " + why);
+}
+
+[[noreturn]] void throwGrowth(const CompiledRule &rule, std::size_t limit)
+{
+    throwRunaway(rule, "текст вырос больше допустимого (" + std::to_string(limit) + " байт)");
+}
+
+} // namespace
+
+std::size_t RuleMatcher::textLimit(std::size_t inputSize)
+{
+    return std::max(inputSize * kGrowthFactor, kTextFloor);
+}
 
 void RuleMatcher::Impl::compile(CompiledRule &rule)
 {
@@ -220,16 +250,13 @@ void RuleMatcher::Impl::compile(CompiledRule &rule)
                          "»: " + pcre2Message(errorCode);
             return;
         }
-        rule.jit = pcre2_jit_compile(rule.code, PCRE2_JIT_COMPLETE) == 0;
         const RequiredText required = requiredText(translated);
         rule.literal = required.literal;
         rule.literalAtStart = required.atStart;
         rule.literalAtEnd = required.atEnd;
     }
-    for (std::size_t i = 0; i < rule.replacement.size();) {
-        const std::size_t id = keyId(decode(rule.replacement, i));
-        rule.addsLetters = rule.addsLetters || (id != 0 && id <= keyId(U'-'));
-    }
+    for (std::size_t i = 0; i < rule.replacement.size();)
+        rule.writes.set(keyId(decode(rule.replacement, i)));
 }
 
 void RuleMatcher::Impl::index(std::uint32_t ruleIndex)
@@ -292,6 +319,8 @@ bool RuleMatcher::Impl::applyPlain(const CompiledRule &rule, std::string &text) 
         scratch.assign(text, 0, at);
         scratch += rule.replacement;
         scratch.append(text, at + lit.size());
+        if (scratch.size() > limit)
+            throwGrowth(rule, limit);
         text.swap(scratch);
         changeFrom = at;
         changeTo = at + lit.size();
@@ -306,34 +335,40 @@ bool RuleMatcher::Impl::applyPlain(const CompiledRule &rule, std::string &text) 
     for (; at != std::string::npos; at = find(copied)) {
         scratch.append(text, copied, at - copied);
         scratch += rule.replacement;
+        if (scratch.size() > limit)
+            throwGrowth(rule, limit);
         copied = at + lit.size();
     }
     changeTo = copied;
     scratch.append(text, copied);
+    if (scratch.size() > limit)
+        throwGrowth(rule, limit);
     text.swap(scratch);
     return true;
 }
 
 bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) const
 {
+    if (!rule.jit)
+        rule.jit = pcre2_jit_compile(rule.code, PCRE2_JIT_COMPLETE) == 0;
     const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData);
     bool changed = false;
     std::size_t copied = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
-        const int rc = rule.jit
+        const int rc = *rule.jit
             ? pcre2_jit_match(rule.code, subject, text.size(), start, 0, matchData, matchContext)
             : pcre2_match(rule.code, subject, text.size(), start, 0, matchData, matchContext);
         if (rc == PCRE2_ERROR_NOMATCH)
             break;
         if (rc < 0) {
-            const bool limit = rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT ||
-                               rc == PCRE2_ERROR_HEAPLIMIT;
-            throw RuleError(rule.line, std::string("Правило в строке ") + std::to_string(rule.line) + " («" +
-                                           rule.pattern + "») " +
-                                           (limit ? "остановлено: слишком долгий перебор при сопоставлении (" : "не применено (") +
-                                           pcre2Message(rc) + ")");
+            const bool runaway = rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT ||
+                                 rc == PCRE2_ERROR_HEAPLIMIT;
+            if (runaway)
+                throwRunaway(rule, "слишком долгий перебор при сопоставлении (" + pcre2Message(rc) + ")");
+            throw RuleError(rule.line, "Правило в строке " + std::to_string(rule.line) + " («" + rule.pattern +
+                                           "») не применено (" + pcre2Message(rc) + ")");
         }
         const std::size_t matchStart = ovector[0];
         const std::size_t matchEnd = std::max(ovector[1], matchStart);
@@ -345,8 +380,10 @@ bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) 
         changeTo = matchEnd;
         scratch.append(text, copied, matchStart - copied);
         scratch += rule.replacement;
+        if (scratch.size() > limit)
+            throwGrowth(rule, limit);
         copied = matchEnd;
-        if (matchEnd > start) {
+        if (matchEnd > matchStart) {
             start = matchEnd;
             continue;
         }
@@ -360,6 +397,8 @@ bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) 
     if (!changed)
         return false;
     scratch.append(text, copied);
+    if (scratch.size() > limit)
+        throwGrowth(rule, limit);
     text.swap(scratch);
     return true;
 }
@@ -379,14 +418,15 @@ bool RuleMatcher::Impl::applyRule(const CompiledRule &rule, std::string &text) c
 void RuleMatcher::Impl::buildLetterMaps()
 {
     auto fits = [](const CompiledRule &r) {
-        return r.plain && !r.atStart && !r.atEnd && r.hasKey && r.literalIsKey && r.key < KeyPresence::kSingles &&
-               !r.addsLetters;
+        return r.plain && !r.atStart && !r.atEnd && r.hasKey && r.literalIsKey && r.key < KeyPresence::kSingles;
     };
     for (std::size_t i = 0; i < rules.size();) {
         std::size_t j = i;
         LetterMap map;
-        while (j < rules.size() && fits(rules[j]) && !map.replacement[rules[j].key]) {
+        std::bitset<kKeyIds> written; // what the replacements of the run so far may hold
+        while (j < rules.size() && fits(rules[j]) && !map.replacement[rules[j].key] && !written[rules[j].key]) {
             map.replacement[rules[j].key] = &rules[j].replacement;
+            written |= rules[j].writes;
             ++j;
         }
         if (j - i >= 2) {
@@ -410,6 +450,8 @@ bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) 
         const std::size_t id = keyAt(bytes, i, n, length);
         if (const std::string *replacement = id != 0 ? map.replacement[id] : nullptr) {
             scratch += *replacement;
+            if (scratch.size() > limit)
+                reportGrowthInMap(map, text);
             if (!changed)
                 changeFrom = i;
             changeTo = i + length;
@@ -419,9 +461,19 @@ bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) 
         }
         i += length;
     }
+    if (scratch.size() > limit)
+        reportGrowthInMap(map, text);
     if (changed)
         text.swap(scratch);
     return changed;
+}
+
+/// The run made the text too long: one of its rules did, applied alone in its turn.
+void RuleMatcher::Impl::reportGrowthInMap(const LetterMap &map, std::string text) const
+{
+    for (std::size_t r = map.first; r <= map.last; ++r)
+        applyPlain(rules[r], text); // throws at the rule that passes the limit
+    throwGrowth(rules[map.last], limit);
 }
 
 RuleMatcher::RuleMatcher() : RuleMatcher(RuleList{}) {}
@@ -462,7 +514,7 @@ RuleMatcher::RuleMatcher(const RuleList &list) : impl_(std::make_shared<Impl>())
     impl_->matchData = pcre2_match_data_create(4, nullptr);
     impl_->matchContext = pcre2_match_context_create(nullptr);
     pcre2_set_match_limit(impl_->matchContext, kMatchLimit);
-    pcre2_set_depth_limit(impl_->matchContext, kMatchLimit / 10);
+    pcre2_set_depth_limit(impl_->matchContext, kRuleDepthLimit);
 }
 
 RuleMatcher::~RuleMatcher() = default;
@@ -476,6 +528,7 @@ std::size_t RuleMatcher::ruleCount() const { return impl_->rules.size(); }
 void RuleMatcher::apply(std::string &text) const
 {
     const Impl &m = *impl_;
+    m.limit = textLimit(text.size());
     m.candidates = m.always;
     const bool keyed = !m.keyRules.empty(); // a fix list of IPA text has no keys to track
     if (keyed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/rule_match_limit.h"
 #include "phonetics/rule_list.h"
 
 #include <cstdint>
@@ -19,7 +20,11 @@ namespace lexorama::phonetics {
 class RuleMatcher {
 public:
     /// Match limit per search; a pattern that needs more is reported as running away.
-    static constexpr std::uint32_t kMatchLimit = 1'000'000;
+    static constexpr std::uint32_t kMatchLimit = kRuleMatchLimit;
+    /// How long the working text may grow while the rules rewrite a text of inputSize bytes:
+    /// 64 times the input or 64 KiB, whichever is more. A rule that makes it longer (an empty
+    /// pattern matches at every position and multiplies the text) is reported as running away.
+    static std::size_t textLimit(std::size_t inputSize);
 
     RuleMatcher();
     explicit RuleMatcher(const RuleList &rules);
@@ -30,7 +35,8 @@ public:
     RuleMatcher &operator=(RuleMatcher &&) noexcept;
 
     /// Rewrites text with every rule in order. Throws RuleError when a rule whose pattern did
-    /// not compile is reached, or when a search hits the match limit.
+    /// not compile is reached, when a search hits the match limit, or when a rule makes the
+    /// text longer than textLimit.
     void apply(std::string &text) const;
 
     std::size_t ruleCount() const;

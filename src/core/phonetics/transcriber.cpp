@@ -64,16 +64,22 @@ std::string prepare(std::string_view word, Preparation how)
             out += word[i++]; // a stray byte passes through
             continue;
         }
-        char32_t c = n == 1 ? b0 : (b0 & (0xFF >> (n + 1)));
+        if (n == 1) { // ASCII: no call into the Unicode tables
+            out += b0 == '-' && how.hyphenToBlank ? ' ' : static_cast<char>(lower(b0));
+            ++i;
+            continue;
+        }
+        char32_t c = b0 & (0xFF >> (n + 1));
         for (std::size_t k = 1; k < n; ++k)
             c = (c << 6) | (static_cast<unsigned char>(word[i + k]) & 0x3F);
         i += n;
-        if (c == U'-' && how.hyphenToBlank)
-            out += ' ';
-        else if (isKeptUpperVowel(c, how.keepYo))
-            utf8::append(out, c);
-        else
-            utf8::append(out, lower(c));
+        const char32_t result = isKeptUpperVowel(c, how.keepYo) ? c : lower(c);
+        if (result >= 0x80 && result < 0x800) { // two bytes, as every Cyrillic letter
+            out += static_cast<char>(0xC0 | (result >> 6));
+            out += static_cast<char>(0x80 | (result & 0x3F));
+        } else {
+            utf8::append(out, result);
+        }
     }
     return out;
 }

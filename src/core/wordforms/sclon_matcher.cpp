@@ -1,5 +1,6 @@
 #include "wordforms/sclon_matcher.h"
 
+#include "common/rule_match_limit.h"
 #include "wordforms/cp1251.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -115,9 +116,11 @@ std::string errorText(int code)
 struct SclonMatcher::Impl {
     pcre2_code *code = nullptr;
     pcre2_match_data *matchData = nullptr;
+    pcre2_match_context *matchContext = nullptr;
 
     ~Impl()
     {
+        pcre2_match_context_free(matchContext);
         pcre2_match_data_free(matchData);
         pcre2_code_free(code);
     }
@@ -126,7 +129,9 @@ struct SclonMatcher::Impl {
     int match(std::string_view subject, std::size_t start, std::uint32_t options) const
     {
         const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
-                                   start, options, matchData, nullptr);
+                                   start, options, matchData, matchContext);
+        if (rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT)
+            throw SclonRunawayError(errorText(rc));
         if (rc < PCRE2_ERROR_NOMATCH)
             throw SclonPatternError("regular expression error: " + errorText(rc));
         return rc;
@@ -152,6 +157,9 @@ SclonMatcher::SclonMatcher(std::string_view patternCp1251)
                                 "» (позиция " + std::to_string(offset + 1) + "): " + errorText(error));
     pcre2_jit_compile(impl_->code, PCRE2_JIT_COMPLETE); // falls back to the interpreter on failure
     impl_->matchData = pcre2_match_data_create_from_pattern(impl_->code, nullptr);
+    impl_->matchContext = pcre2_match_context_create(nullptr);
+    pcre2_set_match_limit(impl_->matchContext, kRuleMatchLimit);
+    pcre2_set_depth_limit(impl_->matchContext, kRuleDepthLimit);
 }
 
 SclonMatcher::~SclonMatcher() = default;

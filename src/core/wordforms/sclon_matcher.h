@@ -7,10 +7,17 @@
 
 namespace lexorama::wordforms {
 
-/// A generator rule whose pattern is not a valid regular expression.
+/// A generator rule whose pattern is not a valid regular expression, or that cannot be
+/// matched.
 class SclonPatternError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// A search that ran past the match limit (catastrophic backtracking of a user pattern).
+class SclonRunawayError : public SclonPatternError {
+public:
+    using SclonPatternError::SclonPatternError;
 };
 
 /// One compiled generator-rule pattern, matched on Windows-1251 text so that every Russian
@@ -19,7 +26,8 @@ public:
 /// tab, CR, LF, form feed and "-"; Russian letters match case-sensitively, ASCII letters
 /// regardless of case; a range of Russian letters in a class follows the alphabet, so
 /// "[а-я]" includes "ё"; "^" and "$" mean the text's ends; "." also matches line breaks;
-/// repetition is greedy. Compiled with the JIT where it is available.
+/// repetition is greedy. Compiled with the JIT where it is available. A search may backtrack
+/// as much as a transcription rule's (kRuleMatchLimit); past that it throws SclonRunawayError.
 class SclonMatcher {
 public:
     /// Throws SclonPatternError with the position and reason of the fault.

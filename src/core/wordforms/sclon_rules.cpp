@@ -53,13 +53,13 @@ SclonRules SclonRules::fromLines(std::string_view text, bool rulesOnly)
 {
     SclonRules rules;
     std::size_t start = 0;
-    while (start < text.size()) {
+    for (std::size_t number = 1; start < text.size(); ++number) {
         std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos)
             end = text.size();
         const std::string_view line = text.substr(start, end - start);
         if (!rulesOnly || isRuleLine(line))
-            rules.rules_.push_back({std::string(line), nullptr});
+            rules.rules_.push_back({std::string(line), number, nullptr});
         start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     }
     return rules;
@@ -74,19 +74,29 @@ const SclonMatcher &SclonRules::matcherOf(const Rule &rule) const
     return *rule.matcher;
 }
 
-std::optional<std::string> SclonRules::apply(std::string_view wordCp1251) const
+std::optional<std::string> SclonRules::applyRule(const Rule &rule, std::string_view wordCp1251) const
 {
-    for (const Rule &rule : rules_) {
-        if (!isRuleLine(rule.line))
-            continue;
-        const SclonMatcher &matcher = matcherOf(rule);
+    const SclonMatcher &matcher = matcherOf(rule);
+    const std::size_t equals = rule.line.find('=');
+    try {
         if (!matcher.matches(wordCp1251))
-            continue;
-        const std::size_t equals = rule.line.find('=');
+            return std::nullopt;
         const std::string_view replacement =
             equals == std::string::npos ? std::string_view() : std::string_view(rule.line).substr(equals + 1);
         return matcher.replaceAll(wordCp1251, replacement);
+    } catch (const SclonRunawayError &e) {
+        throw SclonRunawayError("Правило в строке " + std::to_string(rule.lineNumber) + " («" +
+                                cp1251::toUtf8(std::string_view(rule.line).substr(0, equals)) +
+                                "») остановлено: слишком долгий перебор при сопоставлении (" + e.what() + ")");
     }
+}
+
+std::optional<std::string> SclonRules::apply(std::string_view wordCp1251) const
+{
+    for (const Rule &rule : rules_)
+        if (isRuleLine(rule.line))
+            if (auto rewritten = applyRule(rule, wordCp1251))
+                return rewritten;
     return std::nullopt;
 }
 

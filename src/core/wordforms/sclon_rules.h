@@ -28,7 +28,8 @@ public:
 
     /// The word rewritten by the first rule whose pattern matches it: every match replaced by
     /// the template. Nothing when no rule matches. Throws SclonPatternError for an invalid
-    /// pattern reached before a match.
+    /// pattern reached before a match, and SclonRunawayError naming the rule and its line for
+    /// a pattern that runs past the match limit.
     std::optional<std::string> apply(std::string_view wordCp1251) const;
 
     /// True for a line that holds a rule: not blank after trimming, no "#".
@@ -37,11 +38,13 @@ public:
 private:
     struct Rule {
         std::string line;
+        std::size_t lineNumber; // in the built-in text or the user's file, from 1
         mutable std::shared_ptr<const SclonMatcher> matcher; // compiled on first use
     };
 
     static SclonRules fromLines(std::string_view text, bool rulesOnly);
     const SclonMatcher &matcherOf(const Rule &rule) const;
+    std::optional<std::string> applyRule(const Rule &rule, std::string_view wordCp1251) const;
 
     std::vector<Rule> rules_;
 };

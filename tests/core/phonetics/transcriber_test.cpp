@@ -156,30 +156,35 @@ TEST(UserRulesTest, FileFormatCases)
     }
 }
 
-TEST(UserRulesTest, BadPatternIsReportedWithItsLineWhenReached)
+// A broken pattern, a runaway search and empty patterns that multiply the text are reported
+// when reached, with the rule's line.
+TEST(UserRulesTest, RuleErrorsNameTheLine)
 {
-    Transcriber t;
-    t.applyUserRules(lines(";comment\nа=b\n(а=c\n"));
-    try {
-        t.PhonemeStr("а");
-        FAIL() << "no error";
-    } catch (const RuleError &e) {
-        EXPECT_EQ(e.line(), 3u);
-        EXPECT_NE(std::string(e.what()).find("строка 3"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("missing closing parenthesis"), std::string::npos) << e.what();
-    }
-}
-
-TEST(UserRulesTest, RunawayPatternIsStoppedAndReported)
-{
-    Transcriber t;
-    t.applyUserRules(lines("(x+x+)+\\d=z"));
-    try {
-        t.PhonemeStr(std::string(40, 'x'));
-        FAIL() << "no error";
-    } catch (const RuleError &e) {
-        EXPECT_EQ(e.line(), 1u);
-        EXPECT_NE(std::string(e.what()).find("остановлено"), std::string::npos) << e.what();
+    // Each "=xxx…" line puts 15 letters between every two characters: 1, 31, 511, 8191,
+    // 131071 characters; the fourth passes the limit for a one-letter word (64 KiB).
+    const std::string multiply = "=" + std::string(15, 'x') + "\n";
+    struct Row {
+        std::string rules;
+        std::string text;
+        std::size_t line;
+        std::string message;
+    };
+    const Row rows[] = {
+        {";comment\nа=b\n(а=c\n", "а", 3, "missing closing parenthesis"},
+        {"(x+x+)+\\d=z", std::string(40, 'x'), 1, "остановлено"},
+        {";many\n" + multiply + multiply + multiply + multiply, "а", 5, "остановлено"},
+    };
+    for (const Row &row : rows) {
+        Transcriber t;
+        t.applyUserRules(lines(row.rules));
+        try {
+            t.PhonemeStr(row.text);
+            ADD_FAILURE() << "no error: " << row.rules;
+        } catch (const RuleError &e) {
+            EXPECT_EQ(e.line(), row.line) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::to_string(row.line)), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -117,6 +117,21 @@ TEST(SclonRules, InvalidPatternFailsWhenReached)
     EXPECT_THROW(rules.apply(fromUtf8("кот")), SclonPatternError);
 }
 
+TEST(SclonRules, RunawayPatternIsStoppedAndNamedWithItsLine)
+{
+    const SclonRules rules =
+        SclonRules::fromUserFile(fromUtf8("#мои правила\r\n\\bдом\\b=_дом_\r\n(\\w+\\w+)+\\d=_$1_\r\n"));
+    try {
+        rules.apply(fromUtf8(std::string(40, 'x')));
+        FAIL() << "no error";
+    } catch (const SclonRunawayError &e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("строке 3"), std::string::npos) << message;
+        EXPECT_NE(message.find("«(\\w+\\w+)+\\d»"), std::string::npos) << message;
+        EXPECT_NE(message.find("остановлено"), std::string::npos) << message;
+    }
+}
+
 TEST(SclonRules, RuleWithoutEqualsSignDeletesTheMatch)
 {
     const SclonRules rules = SclonRules::fromUserFile(fromUtf8("ка"));

@@ -1,0 +1,202 @@
+// The rule matcher (literal index, letter maps, literal shortcuts) against the plain in-order
+// application of every rule: both must give the same text, or fail at the same line.
+#include "phonetics/rule_error.h"
+#include "phonetics/rule_matcher.h"
+#include "phonetics/transcriber.h"
+#include "plain_rule_pass.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+namespace lexorama::phonetics {
+namespace {
+
+/// What a rule pass gave: the text, or the line of the rule that stopped it.
+struct Outcome {
+    std::string text;
+    std::size_t errorLine = 0;
+    bool operator==(const Outcome &) const = default;
+};
+
+template <typename Pass>
+Outcome outcomeOf(Pass &&pass)
+{
+    try {
+        return {pass(), 0};
+    } catch (const RuleError &e) {
+        return {"", e.line()};
+    }
+}
+
+/// One rule list compiled both ways.
+class BothPasses {
+public:
+    explicit BothPasses(const RuleList &rules) : matcher_(rules), reference_(rules) {}
+
+    void expectSameResult(const std::string &text) const
+    {
+        const Outcome indexed = outcomeOf([&] {
+            std::string s = text;
+            matcher_.apply(s);
+            return s;
+        });
+        const Outcome plain = outcomeOf([&] { return reference_.apply(text); });
+        EXPECT_EQ(indexed, plain) << "text: «" << text << "» gave «" << indexed.text << "» (error at line "
+                                  << indexed.errorLine << "), the plain pass «" << plain.text
+                                  << "» (error at line " << plain.errorLine << ")";
+    }
+
+private:
+    RuleMatcher matcher_;
+    test::PlainRulePass reference_;
+};
+
+RuleList loaded(const std::string &text)
+{
+    RuleList list = RuleList::fromText(text);
+    list.toLoadedForm();
+    return list;
+}
+
+template <std::size_t N>
+std::string pick(std::mt19937 &random, const char *const (&choices)[N])
+{
+    return choices[std::uniform_int_distribution<std::size_t>(0, N - 1)(random)];
+}
+
+const char *const kTextChars[] = {"а", "б", "в", "г", "д", "е", "ж", "к", "л", "м", "н", "о", "п", "р",
+                                  "с", "т", "ь", "ъ", "я", "ё", "А", "О", "Е", "Ё", "У", "Я", "-", "#",
+                                  " ", "`", "x", "K", "q", "1", "ɐ", "ə", "ˈ", "ʲ", "ɪ", "t͡s", "ɕː", "ʐ"};
+
+std::string randomText(std::mt19937 &random)
+{
+    std::string text;
+    for (int n = std::uniform_int_distribution<int>(0, 14)(random); n > 0; --n)
+        text += pick(random, kTextChars);
+    return text;
+}
+
+// Pieces of user patterns: letters and the characters rewritten fragments carry, classes,
+// quantified groups, braced escapes, look-arounds (written without "=") and inline options.
+const char *const kAtoms[] = {"а", "б", "о", "О", "А", "е", "#", " ", "`", "-", "x", "K", "ɐ", "ˈ", ".",
+                              "[аб]", "[^а#]", "(а){2}", "(б|о)", "\\x{430}", "\\x{431}", "\\x41", "\\p{Lu}",
+                              "\\p{Cyrillic}", "\\w", "\\s", "\\#", "\\ ", "(*pla:а)", "(*plb:б)",
+                              "(*nla:о)", "(?:аб)", "\\Qа.\\E", "[[:alpha:]]", "\\N{U+0431}", "\\101"};
+const char *const kQuantifiers[] = {"?", "*", "+", "{2}", "{0,1}", "{1,2}", "+?", "{,2}", "{x}"};
+const char *const kOptions[] = {"(?i)", "(?x)", "(?-i)", "(?i:а)", "(?^)"};
+const char *const kReplacementPieces[] = {"#", "#ɐ#", " ", "`", "а", "б", "О", "x", "ˈ", "ʲ", "-", ""};
+
+std::string randomPattern(std::mt19937 &random)
+{
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::string pattern;
+    if (percent(random) < 15)
+        pattern += "<w>";
+    if (percent(random) < 15)
+        pattern += pick(random, kOptions);
+    for (int n = std::uniform_int_distribution<int>(1, 4)(random); n > 0; --n) {
+        pattern += pick(random, kAtoms);
+        if (percent(random) < 25)
+            pattern += pick(random, kQuantifiers);
+        if (percent(random) < 8)
+            pattern += pick(random, kOptions);
+    }
+    if (percent(random) < 15)
+        pattern += "</w>";
+    return pattern;
+}
+
+std::string randomReplacement(std::mt19937 &random)
+{
+    std::string replacement;
+    for (int n = std::uniform_int_distribution<int>(0, 3)(random); n > 0; --n)
+        replacement += pick(random, kReplacementPieces);
+    return replacement;
+}
+
+/// A user table: random patterns mixed with runs of one-character rules.
+std::string randomTable(std::mt19937 &random)
+{
+    const char *const singles[] = {"а", "б", "о", "О", "#", " ", "`", "-", "е"};
+    std::string table = ";random\n";
+    for (int n = std::uniform_int_distribution<int>(1, 8)(random); n > 0; --n) {
+        if (std::uniform_int_distribution<int>(0, 1)(random) == 0) {
+            for (int k = std::uniform_int_distribution<int>(2, 5)(random); k > 0; --k)
+                table += pick(random, singles) + ("=" + randomReplacement(random)) + "\n";
+        } else {
+            table += randomPattern(random) + "=" + randomReplacement(random) + "\n";
+        }
+    }
+    return table;
+}
+
+TEST(RuleMatcherDifferentialTest, BuiltInTablesOnTheCheckedWords)
+{
+    const std::string data = lexorama::test::readFile(lexorama::test::dataFile("phonetics/checked_words.tsv"));
+    ASSERT_FALSE(data.empty());
+    std::istringstream lines(data);
+    const BothPasses rules(Transcriber::builtInRules());
+    const BothPasses fixes(Transcriber::builtInFixes());
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t tab = line.find('\t');
+        rules.expectSameResult(line.substr(0, tab));
+        fixes.expectSameResult(line.substr(tab + 1));
+    }
+}
+
+TEST(RuleMatcherDifferentialTest, BuiltInTablesOnRandomText)
+{
+    const BothPasses rules(Transcriber::builtInRules());
+    const BothPasses fixes(Transcriber::builtInFixes());
+    std::mt19937 random(20240611);
+    for (int i = 0; i < 1500; ++i) {
+        const std::string text = randomText(random);
+        rules.expectSameResult(text);
+        fixes.expectSameResult(text);
+    }
+}
+
+// Tables written to reach each shortcut the matcher takes.
+TEST(RuleMatcherDifferentialTest, UserTables)
+{
+    const char *const tables[] = {
+        // one-letter rules whose replacements write what a later one-letter rule looks for
+        "а=#\n#=X\n", "а= \n =_\n", "а=`\nб=Б\n`=G\n", "о=а\nа=Y\n", "а=#а#\nб=#\n#=-\n",
+        // rules on "#", blank and grave accent after the built-in style
+        "#а#=Q\nа=#а#\n", "аб=# #\n # =Z\n", "`а=Ā\nа`=Ă\n", "а=б\nбб=X\n",
+        // inline options: caseless, extended (blanks and "#" are syntax)
+        "(?i)а=Z\n", "(?i)аб=Z\n", "б(?i)а=Z\n", "(?x) а б =Z\n", "(?x)а#б\n=Z\n", "(?i:а)б=Z\n",
+        // quantified groups and braced escapes
+        "(а){2}=Z\n", "(аб){1,}=Z\n", "\\x{430}=Z\n", "\\x{430}\\x{431}=Z\n", "\\p{Lu}=Z\n",
+        "\\p{Cyrillic}б=Z\n", "\\x41=Z\n", "\\101б=Z\n", "\\N{U+0430}=Z\n", "\\Qа.\\E=Z\n", "а{,2}=Z\n",
+        "а(*ACCEPT)б=Z\n", "\\а=Z\n",
+        // the anchors of the loaded form
+        "<w>а</w>=Z\n", "<w>а=Z\nа</w>=Y\n", "(а)</w>=Z\n"};
+    const char *const texts[] = {"", "а", "аа", "А", "ааа", "аба", "АБ", "а б", "а#б", "`а", "а`", "#а#", "AB", "ab",
+                                 "баа", "аб аб", "оба", "Аа"};
+    for (const char *table : tables) {
+        SCOPED_TRACE(table);
+        const BothPasses passes(loaded(table));
+        for (const char *text : texts)
+            passes.expectSameResult(text);
+    }
+}
+
+TEST(RuleMatcherDifferentialTest, RandomUserTablesOnRandomText)
+{
+    std::mt19937 random(8);
+    for (int t = 0; t < 2000; ++t) {
+        const std::string table = randomTable(random);
+        SCOPED_TRACE(table);
+        const BothPasses passes(loaded(table));
+        for (int i = 0; i < 25; ++i)
+            passes.expectSameResult(randomText(random));
+    }
+}
+
+} // namespace
+} // namespace lexorama::phonetics
