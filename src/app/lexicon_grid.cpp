@@ -59,6 +59,14 @@ void LexiconGrid::currentRowChanged(const QModelIndex &current)
     following_ = true;
     table.moveTo(static_cast<std::size_t>(current.row()));
     following_ = false;
+    if (table.position() != static_cast<std::size_t>(current.row())) {
+        // The move was called off (the user chose to stay with unsaved panel values): once this
+        // click or key is done, show where the cursor stands.
+        QMetaObject::invokeMethod(this, [this] {
+            const auto row = model_->table().position();
+            followCursor(row ? static_cast<int>(*row) : -1);
+        }, Qt::QueuedConnection);
+    }
 }
 
 void LexiconGrid::mousePressEvent(QMouseEvent *event)

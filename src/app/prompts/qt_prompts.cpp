@@ -24,13 +24,39 @@ bool QtPrompts::question(const QString &caption, const QString &text)
     return QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+Prompts::Reply QtPrompts::questionWithCancel(const QString &caption, const QString &text)
+{
+    switch (QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Reply::Yes;
+    case QMessageBox::No:
+        return Reply::No;
+    default:
+        return Reply::Cancel;
+    }
+}
+
+int QtPrompts::captionWidth(const QString &caption)
+{
+    // Title bars draw the caption in a bold face beside their buttons; QInputDialog sizes itself
+    // by its label alone, so a short label cut the caption off.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int titleButton = 2 * metrics.height(); // the icon, minimise, maximise and close
+    return metrics.horizontalAdvance(caption) + 4 * titleButton;
+}
+
 std::optional<QString> QtPrompts::input(const QString &caption, const QString &prompt, const QString &value)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, value, &ok);
-    if (!ok)
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(value);
+    dialog.setMinimumWidth(captionWidth(caption));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 QString QtPrompts::qtFilter(const QString &filter)
