@@ -1,6 +1,8 @@
 // Opening a 200,000-lexeme lexicon in the main window, from the command until the grid has
 // painted it, beside reading the same file alone. Goal: the window open <= 0.5 s.
-// Run under a display or with QT_QPA_PLATFORM=offscreen.
+// Processor time of this process (other work on the machine does not count), wall time beside
+// it. Run under a display or with QT_QPA_PLATFORM=offscreen.
+#include "app/lexicon_grid.h"
 #include "app/main_window.h"
 #include "app/prompts/scripted_prompts.h"
 #include "bench_lexicon.h"
@@ -8,13 +10,15 @@
 #include "speech/scripted_speech_engine.h"
 #include "wordforms/word_forms_module.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <string>
 
 using namespace lexorama;
@@ -35,16 +39,44 @@ protected:
     }
 };
 
-double bestMilliseconds(int runs, const std::function<void()> &job)
-{
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        job();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+// Processor and wall time since it was made, in milliseconds.
+class Stopwatch {
+public:
+    Stopwatch() { wall_.start(); }
+    double cpu() const { return processorMs() - cpuStart_; }
+    double wall() const { return wall_.nsecsElapsed() / 1e6; }
+
+private:
+    static double processorMs()
+    {
+        timespec t {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
     }
-    return best;
+    double cpuStart_ = processorMs();
+    QElapsedTimer wall_;
+};
+
+struct Times {
+    double cpu = 1e9;
+    double wall = 1e9;
+    void keepBest(const Stopwatch &watch)
+    {
+        cpu = std::min(cpu, watch.cpu());
+        wall = std::min(wall, watch.wall());
+    }
+};
+
+Times best(int runs, const std::function<void()> &prepare, const std::function<void()> &job)
+{
+    Times times;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        const Stopwatch watch;
+        job();
+        times.keepBest(watch);
+    }
+    return times;
 }
 
 } // namespace
@@ -57,34 +89,46 @@ int main(int argc, char **argv)
     const QString file = dir.filePath(QStringLiteral("big.pls"));
     bench::generateLexicon(file.toStdString(), lexemes);
 
+    // As the program starts with a file named on its command line (a silent speech engine).
+    const Stopwatch sinceStart;
     wordforms::WordFormsModule wordForms;
     app::ScriptedPrompts prompts;
     const auto speech = [] {
         return std::make_shared<speech::ScriptedSpeechEngine>(std::vector<speech::VoiceInfo>{{"Русский", "ru"}});
     };
     app::MainWindow window(prompts, wordForms, speech, dir.filePath(QStringLiteral("settings.xml")).toStdString());
-    window.show();
-    while (!window.windowHandle()->isExposed())
-        QApplication::processEvents();
-    auto *grid = window.findChild<QAbstractItemView *>(QStringLiteral("DBGrid1"));
+    auto *grid = window.findChild<app::LexiconGrid *>(QStringLiteral("DBGrid1"));
     PaintCount paints(grid->viewport());
-
-    const double read = bestMilliseconds(3, [&] { lexicon::PlsReader::readFile(file.toStdString()); });
-    double open = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        window.menuAction(QStringLiteral("NewFileMenuItem"))->trigger();
+    window.show();
+    while (paints.count == 0 || !window.windowHandle()->isExposed())
         QApplication::processEvents();
+    const double shown = sinceStart.cpu();
+    const auto openAndPaint = [&] {
         const int before = paints.count;
-        QElapsedTimer timer;
-        timer.start();
         window.openLexicon(file);
         while (paints.count == before)
             QApplication::processEvents();
-        open = std::min(open, timer.nsecsElapsed() / 1e6);
-    }
-    std::printf("lexemes %zu (%s)\n", window.Table1.recordCount(), qPrintable(QApplication::platformName()));
-    std::printf("read the file alone    %.1f ms\n", read);
-    std::printf("open in the window     %.1f ms (goal <= 500), of which the window's own part %.1f ms\n", open,
-                open - read);
+    };
+    const Stopwatch firstOpen;
+    openAndPaint();
+    const double firstOpenCpu = firstOpen.cpu();
+    const double firstOpenWall = firstOpen.wall();
+
+    const auto newLexicon = [&] {
+        window.menuAction(QStringLiteral("NewFileMenuItem"))->trigger();
+        QApplication::processEvents();
+    };
+    const Times open = best(3, newLexicon, openAndPaint);
+    const Times read = best(3, [] {}, [&] { lexicon::PlsReader::readFile(file.toStdString()); });
+    const Times fit = best(5, [] {}, [&] { grid->autoSizeColumns(); });
+
+    std::printf("lexemes %zu, platform %s; processor ms (wall ms)\n", window.Table1.recordCount(),
+                qPrintable(QApplication::platformName()));
+    std::printf("start-up until the window shows  %.1f\n", shown);
+    std::printf("first open in the window         %.1f (%.1f)\n", firstOpenCpu, firstOpenWall);
+    std::printf("open in the window, best of 3    %.1f (%.1f)   goal <= 500\n", open.cpu, open.wall);
+    std::printf("  of which reading the file      %.1f (%.1f)\n", read.cpu, read.wall);
+    std::printf("  of which the window's part     %.1f\n", open.cpu - read.cpu);
+    std::printf("fit the column widths            %.2f\n", fit.cpu);
     return prompts.unexpected().isEmpty() ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 #include "app/prompts/qt_prompts.h"
 
 #include <QApplication>
-#include <QInputDialog>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -21,7 +21,7 @@ void QtPromptsTest::inputBoxIsWideEnoughForItsCaption()
     int width = 0;
     QTimer::singleShot(0, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *dialog = qobject_cast<QInputDialog *>(w); dialog && dialog->isVisible()) {
+            if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible()) {
                 width = dialog->width();
                 dialog->reject();
             }

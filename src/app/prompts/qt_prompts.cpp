@@ -1,11 +1,15 @@
 #include "app/prompts/qt_prompts.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+#include <QVBoxLayout>
 
 namespace lexorama::app {
 
@@ -38,8 +42,7 @@ Prompts::Reply QtPrompts::questionWithCancel(const QString &caption, const QStri
 
 int QtPrompts::captionWidth(const QString &caption)
 {
-    // Title bars draw the caption in a bold face beside their buttons; QInputDialog sizes itself
-    // by its label alone, so a short label cut the caption off.
+    // Title bars draw the caption in a bold face beside their buttons.
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
@@ -49,14 +52,23 @@ int QtPrompts::captionWidth(const QString &caption)
 
 std::optional<QString> QtPrompts::input(const QString &caption, const QString &prompt, const QString &value)
 {
-    QInputDialog dialog(parent_);
+    // Not QInputDialog: its layout holds it at the width of its label, which cut short captions off.
+    QDialog dialog(parent_);
     dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(value);
+    auto *label = new QLabel(prompt, &dialog);
+    auto *box = new QLineEdit(value, &dialog);
+    label->setBuddy(box);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *column = new QVBoxLayout(&dialog);
+    column->addWidget(label);
+    column->addWidget(box);
+    column->addWidget(buttons);
     dialog.setMinimumWidth(captionWidth(caption));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textValue();
+    return box->text();
 }
 
 QString QtPrompts::qtFilter(const QString &filter)
