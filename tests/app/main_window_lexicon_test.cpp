@@ -6,6 +6,8 @@
 #include "lexicon/lexicon_layout.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QTabWidget>
 #include <QToolButton>
 #include <fcntl.h>
@@ -55,7 +57,7 @@ private slots:
     void init() { f = std::make_unique<WindowFixture>(); }
     void cleanup()
     {
-        QVERIFY2(f->prompts.unexpected().isEmpty(), qPrintable(f->prompts.unexpected().join(QLatin1Char('\n'))));
+        f->verifyAllPromptsAnswered();
         f.reset();
     }
 
@@ -66,9 +68,11 @@ private slots:
     void titleMarksUnsavedWork();
     void leavingTheLexiconAsksToSaveChanges_data();
     void leavingTheLexiconAsksToSaveChanges();
+    void aFailedSaveStopsWhatWasAsked();
     void aNewLexiconIsSavedThroughTheDialog();
     void movingOffTypedValuesAsks_data();
     void movingOffTypedValuesAsks();
+    void aCellEditCalledOffChangesNoRecord();
     void fileNamesThatAreNotUtf8OpenAndSave();
     void newLexiconOnDiskAddsThePlsExtension();
     void recordCountFollowsAddsDeletesAndDeclension();
@@ -232,6 +236,21 @@ void MainWindowLexiconTest::leavingTheLexiconAsksToSaveChanges()
     QCOMPARE(window().unsavedChanges(), !saved && !emptied);
 }
 
+void MainWindowLexiconTest::aFailedSaveStopsWhatWasAsked()
+{
+    QDir(f->dir->path()).mkdir(QStringLiteral("gone"));
+    const QString path = copyOfSample(QStringLiteral("gone/lexicon.pls"));
+    f->openFile(path);
+    window().findChild<QAction *>(QStringLiteral("DataSetDelete"))->trigger();
+    QDir(f->dir->filePath(QStringLiteral("gone"))).removeRecursively();
+
+    f->prompts.answerQuestionWithCancel(Reply::Yes);
+    trigger("NewFileMenuItem");
+    QCOMPARE(f->prompts.messages().size(), 1); // why the file could not be written
+    QCOMPARE(window().Table1.recordCount(), 5u);
+    QCOMPARE(window().windowTitle(), title(path) + QLatin1Char('*'));
+}
+
 void MainWindowLexiconTest::aNewLexiconIsSavedThroughTheDialog()
 {
     type(f->box("GraphemeEdit1"), QStringLiteral("кот"));
@@ -289,6 +308,18 @@ void MainWindowLexiconTest::movingOffTypedValuesAsks()
     f->prompts.clear();
     window().Table1.first(); // on the same record no question: the typed values stay
     QVERIFY(f->prompts.asked().isEmpty());
+}
+
+void MainWindowLexiconTest::aCellEditCalledOffChangesNoRecord()
+{
+    f->openFile(dataFile(kSample));
+    f->panel()->EditingCheckBox->setChecked(true);
+    type(f->box("AliasEdit"), QStringLiteral("набрано"));
+    auto *grid = window().findChild<LexiconGrid *>(QStringLiteral("DBGrid1"));
+    f->prompts.answerQuestionWithCancel(Reply::Cancel);
+    QVERIFY(!grid->model()->setData(grid->model()->index(3, lexicon::Alias), QStringLiteral("ячейка")));
+    QCOMPARE(window().Table1.recordAt(0).value(lexicon::Alias), std::nullopt);
+    QCOMPARE(window().Table1.recordAt(3).text(lexicon::Alias), "эй ти энд ти");
 }
 
 void MainWindowLexiconTest::fileNamesThatAreNotUtf8OpenAndSave()
