@@ -1,5 +1,6 @@
 // Opening and saving a 200,000-lexeme lexicon, against a bare pugixml parse of the same file.
 // Goals: open <= 1.5x the bare parse, save <= 1x it, the open table <= 2x the file size.
+#include "bench_lexicon.h"
 #include "common/feedback.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_file.h"
@@ -18,39 +19,9 @@
 
 using namespace lexorama;
 using namespace lexorama::lexicon;
+using lexorama::bench::generateLexicon;
 
 namespace {
-
-const char *const kSyllables[] = {"ба", "ве", "го", "да", "жи", "за", "ко", "ла", "ми", "но", "пу", "ре",
-                                  "со", "ту", "фа", "хи", "це", "чу", "ша", "щи", "ю", "я", "ст", "вл", "пр"};
-const char *const kSounds[] = {"b", "vʲ", "ɡ", "d", "ʐ", "z", "k", "l", "mʲ", "n", "p", "rʲ", "s", "t",
-                               "f", "xʲ", "t͡s", "t͡ɕ", "ʂ", "ɕː", "ɐ", "ə", "ɪ", "ˈa", "ˈo", "ʊ"};
-
-std::string pick(std::mt19937 &random, const char *const *items, std::size_t count, int from, int to)
-{
-    std::string out;
-    const int n = std::uniform_int_distribution<int>(from, to)(random);
-    for (int i = 0; i < n; ++i)
-        out += items[random() % count];
-    return out;
-}
-
-void generate(const std::string &path, std::size_t lexemes)
-{
-    std::mt19937 random(20261211);
-    RecordTable table(lexiconLayout());
-    for (std::size_t i = 0; i < lexemes; ++i) {
-        Record r(LexiconFieldCount);
-        r.setValue(Grapheme, pick(random, kSyllables, std::size(kSyllables), 2, 5));
-        r.setValue(PhonemeField, pick(random, kSounds, std::size(kSounds), 4, 9));
-        if (i % 7 == 0)
-            r.setValue(Alias, pick(random, kSyllables, std::size(kSyllables), 2, 4));
-        if (i % 11 == 0)
-            r.setValue(Comment, "проверено");
-        table.appendRecord(std::move(r));
-    }
-    std::ofstream(path, std::ios::binary) << PlsWriter::write(table, true, "11.12.2026");
-}
 
 // Processor time of this process: other work on the machine does not count.
 double cpuSeconds()
@@ -79,7 +50,7 @@ int main(int argc, char **argv)
     const std::string dir = std::filesystem::temp_directory_path() / "lexorama-pls-bench";
     std::filesystem::create_directories(dir);
     const std::string file = dir + "/big.pls";
-    generate(file, lexemes);
+    generateLexicon(file, lexemes);
     const auto fileSize = std::filesystem::file_size(file);
     SilentFeedback silent;
 

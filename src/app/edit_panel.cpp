@@ -171,6 +171,7 @@ void EditPanel::boxEdited(std::size_t field, const QString &text)
     record_.edit();
     record_.setText(field, text.toStdString());
     writing_ = false;
+    emit edited();
     if (field == lexicon::Grapheme)
         emit wordEdited();
 }

@@ -52,6 +52,8 @@ public:
     QSlider *VoiceRateTrackBar;
 
 signals:
+    /// The user changed the text of a box (after the field took it).
+    void edited();
     /// The user changed the text of the word box.
     void wordEdited();
 

@@ -59,6 +59,14 @@ void LexiconGrid::currentRowChanged(const QModelIndex &current)
     following_ = true;
     table.moveTo(static_cast<std::size_t>(current.row()));
     following_ = false;
+    if (table.position() != static_cast<std::size_t>(current.row())) {
+        // The move was called off (the user chose to stay with unsaved panel values): once this
+        // click or key is done, show where the cursor stands.
+        QMetaObject::invokeMethod(this, [this] {
+            const auto row = model_->table().position();
+            followCursor(row ? static_cast<int>(*row) : -1);
+        }, Qt::QueuedConnection);
+    }
 }
 
 void LexiconGrid::mousePressEvent(QMouseEvent *event)
@@ -89,14 +97,17 @@ void LexiconGrid::autoSizeColumns()
 {
     if (!model_)
         return;
-    const int sampleRows = std::min(model_->rowCount(), 500);
+    // The rows in sight: a lexicon may hold hundreds of thousands.
+    const int firstRow = std::max(0, rowAt(0));
+    const int rowsInSight = viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) + 1;
+    const int endRow = std::min(model_->rowCount(), firstRow + rowsInSight);
     const QFontMetrics metrics(font());
     const QFontMetrics headerMetrics(horizontalHeader()->font());
     int total = 0;
     std::vector<int> widths;
     for (int c = 0; c < model_->columnCount(); ++c) {
         int w = headerMetrics.horizontalAdvance(model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
-        for (int r = 0; r < sampleRows; ++r)
+        for (int r = firstRow; r < endRow; ++r)
             w = std::max(w, metrics.horizontalAdvance(model_->index(r, c).data().toString()));
         widths.push_back(w + 16);
         total += widths.back();

@@ -17,8 +17,8 @@ public:
 
     void setTableModel(LexiconTableModel *model);
     LexiconTableModel *tableModel() const { return model_; }
-    /// Fits the columns to their titles and contents (judged on the first rows), then stretches
-    /// them to fill the grid.
+    /// Fits the columns to their titles and to the rows in sight, then stretches them to fill
+    /// the grid.
     void autoSizeColumns();
 
 protected:

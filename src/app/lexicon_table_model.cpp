@@ -73,6 +73,8 @@ bool LexiconTableModel::setData(const QModelIndex &index, const QVariant &value,
         return false;
     const std::size_t field = fieldOfColumn(index.column());
     table_.moveTo(static_cast<std::size_t>(index.row()));
+    if (table_.position() != static_cast<std::size_t>(index.row()))
+        return false; // the move was called off: the value belongs to no record now
     table_.edit();
     const std::string text = value.toString().toStdString();
     if (table_.layout()[field].type == lexicon::FieldType::Integer) {

@@ -5,8 +5,9 @@
 #include "app/lexicon_grid.h"
 #include "app/lexicon_table_model.h"
 #include "app/main_menu.h"
-#include "app/prompts/prompts.h"
-#include "app/record_navigator.h"
+#include "app/path_bytes.h"
+#include "app/table_watch.h"
+#include "lexicon/copy_by_name.h"
 #include "lexicon/edit_panel_sync.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_file.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -36,6 +38,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 namespace lexorama::app {
 
@@ -89,6 +92,7 @@ MainWindow::MainWindow(Prompts &prompts, wordforms::WordFormsModule &wordForms,
       Table2(phonetics::alphabetLayout()),
       prompts_(prompts),
       wordForms_(wordForms),
+      panelEdits_(CurrentRecordTable, Table1),
       feedback_(prompts, [this](const QString &text) { showStatus(text); }),
       tts_(std::move(speechEngine), feedback_),
       settingsPath_(std::move(settingsPath))
@@ -114,11 +118,11 @@ std::string MainWindow::defaultSettingsPath()
     const QString name = applicationTitle() + QStringLiteral(".xml");
     const QString programFolder = QCoreApplication::applicationDirPath();
     if (QFileInfo(programFolder).isWritable())
-        return QDir(programFolder).filePath(name).toStdString();
+        return pathBytes(QDir(programFolder).filePath(name));
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/lexorama");
     QDir().mkpath(config);
-    return QDir(config).filePath(QStringLiteral("lexorama.xml")).toStdString();
+    return pathBytes(QDir(config).filePath(QStringLiteral("lexorama.xml")));
 }
 
 void MainWindow::FormCreate()
@@ -133,6 +137,8 @@ void MainWindow::FormCreate()
     wireSpeech();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
+    lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });
+    panelWatch_ = std::make_unique<TableWatch>(CurrentRecordTable, [this] { panelChanged(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::PageControl1Change);
     PageControl1->setCurrentWidget(TabSheet1);
 
@@ -144,7 +150,8 @@ void MainWindow::FormCreate()
     startingUp_ = true;
     menu_->action(QStringLiteral("ReplacePhonemesMenuItem"))->setEnabled(false);
     PageControl1->setTabText(0, kNewFileName);
-    setWindowTitle(QStringLiteral("Lexorama"));
+    caption_ = QStringLiteral("Lexorama");
+    updateCaption();
 }
 
 void MainWindow::buildLayout()
@@ -299,10 +306,7 @@ QWidget *MainWindow::buildBottomBar()
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     DBNavigator1->setTable(&Table1);
     DBNavigator1->setConfirmDelete([this] { return prompts_.question(applicationTitle(), QStringLiteral("Удалить запись?")); });
-    connect(DBNavigator1, &RecordNavigator::clicked, this, [this](RecordNavigator::Button b) {
-        if (b == RecordNavigator::Insert)
-            Panel4->GraphemeEdit1->setFocus();
-    });
+    connect(DBNavigator1, &RecordNavigator::clicked, this, &MainWindow::DBNavigator1Click);
     row->addWidget(DBNavigator1);
 
     ToolBar2 = new QToolBar(bar);
@@ -391,11 +395,13 @@ void MainWindow::clearMarks(lexicon::RecordTable &table, LexiconTableModel *mode
 void MainWindow::DeleteSelectedRecordsGrid1MenuItemClick()
 {
     deleteMarks(Table1, DataSource1, true);
+    showRecordCount();
 }
 
 void MainWindow::DeleteUnSelectedRecordsGrid1MenuItemClick()
 {
     deleteMarks(Table1, DataSource1, false);
+    showRecordCount();
 }
 
 void MainWindow::SelectAllFromDBGrid1MenuItemClick()
@@ -438,6 +444,7 @@ void MainWindow::wireCommands()
     connect(Panel4->AddSpeedButton, &QToolButton::clicked, this, &MainWindow::AddSpeedButtonClick);
     connect(Panel4->SaveSpeedButton, &QToolButton::clicked, this, &MainWindow::SaveSpeedButtonClick);
     connect(Panel4->GraphemeEdit1, &QLineEdit::editingFinished, this, &MainWindow::GraphemeEdit1EditingDone);
+    connect(Panel4, &EditPanel::edited, this, &MainWindow::panelTyped);
     connect(Panel4->EditingCheckBox, &QCheckBox::toggled, this, [this](bool on) {
         DataSource1->setEditable(on);
         DataSource3->setEditable(on);
@@ -459,9 +466,25 @@ void MainWindow::showStatus(const QString &text)
     StatusBar1->setText(text);
 }
 
+void MainWindow::showRecordCount()
+{
+    showStatus(QStringLiteral("Всего - ") + QString::number(Table1.recordCount()));
+}
+
 void MainWindow::showFileCaption(const QString &path)
 {
-    setWindowTitle(applicationTitle() + QStringLiteral(" (") + path + QLatin1Char(')'));
+    caption_ = applicationTitle() + QStringLiteral(" (") + path + QLatin1Char(')');
+    updateCaption();
+}
+
+void MainWindow::updateCaption()
+{
+    setWindowTitle(unsavedChanges() ? caption_ + QLatin1Char('*') : caption_);
+}
+
+bool MainWindow::unsavedChanges() const
+{
+    return Table1.changeCount() != savedChangeCount_ || Table1.isEditing() || panelEdits_.pending();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -485,7 +508,97 @@ void MainWindow::FormActivate()
 
 void MainWindow::Table1AfterScroll()
 {
-    lexicon::EditPanelSync::showCurrent(Table1, CurrentRecordTable);
+    if (returningToPanelRecord_)
+        return;
+    if (panelEdits_.pending()) {
+        if (panelEdits_.onOwner())
+            return; // still on the record the typed values belong to: they stay
+        if (!settlePanelEdits())
+            return;
+    }
+    fillPanel();
+}
+
+void MainWindow::fillPanel()
+{
+    {
+        const QScopedValueRollback filling(fillingPanel_, true);
+        if (Table1.isEmpty() && !Table1.isEditing())
+            CurrentRecordTable.emptyTable();
+        else
+            lexicon::EditPanelSync::showCurrent(Table1, CurrentRecordTable);
+    }
+    panelEdits_.filled();
+    updateCaption();
+}
+
+// The cursor left a record whose typed values are not stored yet; true when the panel may follow
+// the cursor, false when the user chose to stay and the cursor went back.
+bool MainWindow::settlePanelEdits()
+{
+    switch (askSaveChanges()) {
+    case Prompts::Reply::Yes:
+        panelEdits_.store();
+        return true;
+    case Prompts::Reply::No:
+        return true;
+    case Prompts::Reply::Cancel:
+        break;
+    }
+    return !returnToPanelRecord();
+}
+
+bool MainWindow::returnToPanelRecord()
+{
+    const QScopedValueRollback returning(returningToPanelRecord_, true);
+    if (Table1.state() == lexicon::TableState::Insert) {
+        Table1.cancel();
+        return true;
+    }
+    return Table1.gotoBookmark(*panelEdits_.owner());
+}
+
+void MainWindow::panelTyped()
+{
+    panelEdits_.typed();
+    updateCaption();
+}
+
+void MainWindow::panelChanged()
+{
+    // A record being inserted or edited through the navigator takes what the panel holds, so that
+    // however it is posted it keeps what the user typed.
+    if (Table1.isEditing() && !fillingPanel_)
+        lexicon::copyByName(CurrentRecordTable, Table1);
+    updateCaption();
+}
+
+void MainWindow::lexiconChanged()
+{
+    if (Table1.isEmpty() && !Table1.isEditing() && panelEdits_.owner())
+        fillPanel(); // the panel's record is gone with the last one: its copy must not be saved back
+    updateCaption();
+}
+
+void MainWindow::DBNavigator1Click(RecordNavigator::Button button)
+{
+    switch (button) {
+    case RecordNavigator::Insert:
+        Panel4->GraphemeEdit1->setFocus();
+        break;
+    case RecordNavigator::Post:
+        panelEdits_.filled();
+        showRecordCount();
+        break;
+    case RecordNavigator::Cancel:
+        fillPanel();
+        break;
+    case RecordNavigator::Delete:
+        showRecordCount();
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::GraphemeEdit1EditingDone()
@@ -497,19 +610,24 @@ void MainWindow::GraphemeEdit1EditingDone()
 void MainWindow::AddSpeedButtonClick()
 {
     lexicon::EditPanelSync::add(CurrentRecordTable, Table1);
+    panelEdits_.filled();
     DBGrid1->setFocus();
+    showRecordCount();
 }
 
 void MainWindow::SaveSpeedButtonClick()
 {
     DBGrid1->setFocus();
     lexicon::EditPanelSync::save(CurrentRecordTable, Table1);
+    panelEdits_.filled();
     DBGrid1->viewport()->update();
+    showRecordCount();
 }
 
 void MainWindow::DataSetDeleteExecute()
 {
     Table1.deleteCurrent();
+    showRecordCount();
 }
 
 void MainWindow::ColumnsButtonClick()
@@ -536,6 +654,8 @@ void MainWindow::showLexiconPage()
 
 void MainWindow::OpenFileMenuItemClick()
 {
+    if (!settleUnsavedChanges())
+        return;
     const QString path = prompts_.openFileName({QStringLiteral("Открыть словарь PLS"), QStringLiteral("Файлы PLS|*.pls"),
                                                 IvonaDicOpenDialog.directory, IvonaDicOpenDialog.fileName, false, true});
     if (!path.isEmpty())
@@ -544,43 +664,106 @@ void MainWindow::OpenFileMenuItemClick()
 
 void MainWindow::openLexicon(const QString &path)
 {
+    const std::string bytes = pathBytes(path);
+    prompts_.setBusy(true);
+    lexicon::PlsReader::Result read = lexicon::PlsReader::readFile(bytes);
+    prompts_.setBusy(false);
+    if (!read.ok()) {
+        prompts_.message(fromStd(read.error)); // the open lexicon stays, with its name and places
+        return;
+    }
     const QFileInfo file(path);
     IvonaDicOpenDialog = {file.absolutePath(), file.fileName()};
     SaveDialog1 = {file.absolutePath(), file.fileName()};
-    PageControl1->setCurrentWidget(TabSheet1);
     PageControl1->setTabText(0, file.fileName());
+    lexiconPath_ = bytes;
     showFileCaption(path);
     emptyLexiconTables();
 
     prompts_.setBusy(true);
+    showStatus(QStringLiteral("Обработка файла ") + path);
+    feedback_.processEvents();
     showLexiconPage();
     {
         lexicon::AfterScrollPause pause(Table1);
         Table1.clearFilter();
         WordsComboBoxEx1->setCurrentIndex(0);
-        lexicon::OpenFilePLS(Table1, path.toStdString(), feedback_);
+        lexicon::appendPls(Table1, std::move(read), feedback_);
     }
     Table1.first();
     prompts_.setBusy(false);
-    showStatus(QStringLiteral("Всего - ") + QString::number(Table1.recordCount()));
+    savedChangeCount_ = Table1.changeCount();
+    updateCaption();
+    showRecordCount();
     DBGrid1->autoSizeColumns();
+}
+
+Prompts::Reply MainWindow::askSaveChanges()
+{
+    return prompts_.questionWithCancel(applicationTitle(),
+                                       QStringLiteral("Сохранить изменения в ") + lexiconFileName() + QLatin1Char('?'));
+}
+
+// Before the open lexicon is given up: true when the work may go on.
+bool MainWindow::settleUnsavedChanges()
+{
+    if (!unsavedChanges())
+        return true;
+    switch (askSaveChanges()) {
+    case Prompts::Reply::Yes:
+        return lexiconPath_.empty() ? saveThroughDialog() : saveLexicon(lexiconPath_);
+    case Prompts::Reply::No:
+        return true;
+    case Prompts::Reply::Cancel:
+        break;
+    }
+    return false;
+}
+
+QString MainWindow::lexiconFileName() const
+{
+    return lexiconPath_.empty() ? kNewFileName : QFileInfo(pathText(lexiconPath_)).fileName();
+}
+
+// Typed values and a record the navigator is inserting or editing go into the lexicon first.
+void MainWindow::storePendingEdits()
+{
+    panelEdits_.store();
+    if (Table1.isEditing()) {
+        Table1.post();
+        panelEdits_.filled();
+    }
 }
 
 void MainWindow::SaveFileWithBOMMenuItemClick()
 {
+    saveThroughDialog();
+}
+
+bool MainWindow::saveThroughDialog()
+{
     const QString path = prompts_.saveFileName({QString(), kPlsFilter, SaveDialog1.directory, SaveDialog1.fileName, true, false});
     if (path.isEmpty())
-        return;
+        return false;
     SaveDialog1 = {QFileInfo(path).absolutePath(), QFileInfo(path).fileName()};
+    return saveLexicon(pathBytes(path));
+}
+
+bool MainWindow::saveLexicon(const std::string &path)
+{
+    storePendingEdits();
     bool saved = false;
     {
         lexicon::AfterScrollPause pause(Table1);
-        saved = lexicon::SaveFilePLS(Table1, path.toStdString(), false, feedback_);
+        saved = lexicon::SaveFilePLS(Table1, path, false, feedback_);
     }
     if (!saved)
-        return;
-    showFileCaption(path);
-    prompts_.message(QStringLiteral("Файл ") + path + QStringLiteral(" сохранен."));
+        return false;
+    lexiconPath_ = path;
+    savedChangeCount_ = Table1.changeCount();
+    showFileCaption(pathText(path));
+    prompts_.message(QStringLiteral("Файл ") + pathText(path) + QStringLiteral(" сохранен."));
+    return true;
 }
 
 void MainWindow::SaveFileMenuItemClick()
@@ -588,18 +771,23 @@ void MainWindow::SaveFileMenuItemClick()
     const QString path = prompts_.saveFileName({QString(), kPlsFilter, SaveDialog1.directory, SaveDialog1.fileName, true, false});
     if (path.isEmpty())
         return;
-    if (lexicon::SaveFilePLS(Table1, path.toStdString(), true, feedback_))
+    storePendingEdits();
+    if (lexicon::SaveFilePLS(Table1, pathBytes(path), true, feedback_))
         prompts_.message(QStringLiteral("Файл ") + path + QStringLiteral(" сохранен."));
 }
 
 void MainWindow::NewFileMenuItemClick()
 {
+    if (!settleUnsavedChanges())
+        return;
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl1->setTabText(0, kNewFileName);
     IvonaDicOpenDialog.fileName = kNewFileName;
     SaveDialog1.fileName = kNewFileName;
-    showFileCaption(kNewFileName);
     emptyLexiconTables();
+    lexiconPath_.clear();
+    savedChangeCount_ = Table1.changeCount();
+    showFileCaption(kNewFileName);
     showStatus(QString());
     Table1.clearFilter();
     WordsComboBoxEx1->setCurrentIndex(0);
@@ -609,15 +797,19 @@ void MainWindow::NewFileMenuItemClick()
 
 void MainWindow::NewFileOnDiskMenuItemClick()
 {
-    const QString path = prompts_.saveFileName({QStringLiteral("Создать новый файл"), kPlsFilter,
-                                                QCoreApplication::applicationDirPath(), QString(), false, false});
-    if (path.isEmpty())
+    QString chosen = prompts_.saveFileName({QStringLiteral("Создать новый файл"), kPlsFilter,
+                                            QCoreApplication::applicationDirPath(), QString(), false, false});
+    if (chosen.isEmpty())
         return;
-    if (QFileInfo::exists(path)) {
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += QStringLiteral(".pls");
+    const std::string path = pathBytes(chosen);
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
         prompts_.message(QStringLiteral("Файл с таким именем уже существует"));
         return;
     }
-    lexicon::CreateNewPLS(path.toStdString(), feedback_);
+    lexicon::CreateNewPLS(path, feedback_);
 }
 
 void MainWindow::ExitMenuItemClick()
@@ -637,8 +829,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::FormCloseQuery()
 {
-    closing_ = true; // the word box loses the focus to the question: no transcription then
-    const bool yes = prompts_.question(applicationTitle(), QStringLiteral("Завершить работу?"));
+    closing_ = true; // the word box loses the focus to the questions: no transcription then
+    const bool yes = settleUnsavedChanges() && prompts_.question(applicationTitle(), QStringLiteral("Завершить работу?"));
     closing_ = false;
     if (!yes)
         return false;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/prompts/prompts.h"
+#include "app/record_navigator.h"
 #include "app/window_feedback.h"
 #include "common/settings_file.h"
+#include "lexicon/panel_edits.h"
 #include "lexicon/record_table.h"
 #include "phonetics/phoneme_alphabet.h"
 #include "phonetics/transcriber.h"
@@ -9,6 +12,7 @@
 #include "speech/speech_binding.h"
 
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,8 +40,7 @@ class EditPanelReader;
 class LexiconGrid;
 class LexiconTableModel;
 class MainMenu;
-class Prompts;
-class RecordNavigator;
+class TableWatch;
 
 /// Where a file dialog starts: its folder and file name.
 struct DialogPlace {
@@ -72,6 +75,8 @@ public:
 
     bool startingUp() const { return startingUp_; }
     QString statusText() const;
+    /// The lexicon differs from its file, or the panel holds typed values not stored yet.
+    bool unsavedChanges() const;
     QAction *menuAction(const QString &name) const;
     /// The work of the first activation; runs once.
     void FormActivate();
@@ -120,12 +125,27 @@ private:
     void deleteMarks(lexicon::RecordTable &table, LexiconTableModel *model, bool marked);
     void clearMarks(lexicon::RecordTable &table, LexiconTableModel *model);
     void Table1AfterScroll();
+    void fillPanel();
+    bool settlePanelEdits();
+    bool returnToPanelRecord();
+    void panelTyped();
+    void panelChanged();
+    void lexiconChanged();
     void GraphemeEdit1EditingDone();
+    void DBNavigator1Click(RecordNavigator::Button button);
     bool FormCloseQuery();
+    Prompts::Reply askSaveChanges();
+    bool settleUnsavedChanges();
+    bool saveThroughDialog();
+    bool saveLexicon(const std::string &path);
+    void storePendingEdits();
+    QString lexiconFileName() const;
     void showFileCaption(const QString &path);
+    void updateCaption();
     void emptyLexiconTables();
     void showLexiconPage();
     void showStatus(const QString &text);
+    void showRecordCount();
     void RestoreProperties();
     void XMLPropStorage1RestoreProperties();
     void TTSInit();
@@ -148,6 +168,16 @@ private:
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
+    lexicon::PanelEdits panelEdits_;
+    std::unique_ptr<TableWatch> lexiconWatch_;
+    std::unique_ptr<TableWatch> panelWatch_;
+    bool fillingPanel_ = false;
+    bool returningToPanelRecord_ = false;
+    // The open lexicon's file (path bytes; empty for a new lexicon) and Table1's change count
+    // when it was last opened, saved or emptied.
+    std::string lexiconPath_;
+    std::uint64_t savedChangeCount_ = 0;
+    QString caption_;
     WindowFeedback feedback_;
     phonetics::Transcriber transcriber_;
     phonetics::PhonemeAlphabet alphabet_;

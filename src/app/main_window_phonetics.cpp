@@ -4,6 +4,7 @@
 #include "app/lexicon_grid.h"
 #include "app/lexicon_table_model.h"
 #include "app/main_window.h"
+#include "app/path_bytes.h"
 #include "app/prompts/prompts.h"
 #include "common/user_files.h"
 #include "lexicon/lexicon_layout.h"
@@ -15,10 +16,10 @@
 #include "wordforms/word_forms_module.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
 
 namespace lexorama::app {
 
@@ -103,6 +104,7 @@ void MainWindow::DBGrid2DblClick(const QModelIndex &index)
     Panel4->PhonemeEdit->insert(index.data().toString());
     CurrentRecordTable.setText(lexicon::PhonemeField, Panel4->PhonemeEdit->text().toStdString());
     CurrentRecordTable.post();
+    panelTyped();
 }
 
 std::size_t MainWindow::selectedGridField() const
@@ -151,8 +153,9 @@ void MainWindow::LoadUserOptions()
         if (phonetics::isPhoneticsUserFileKey(name))
             return phonetics::applyPhoneticsUserFile(name, path, transcriber_, alphabet_, feedback_);
         if (name == "Sclonjator_rexFileName") {
-            if (!QFileInfo::exists(QString::fromStdString(path)))
-                prompts_.message(QStringLiteral("Не найден файл") + QString::fromStdString(path));
+            std::error_code error;
+            if (!std::filesystem::exists(path, error))
+                prompts_.message(QStringLiteral("Не найден файл") + pathText(path));
             return wordForms_.applyUserRules(path, feedback_);
         }
         return true;

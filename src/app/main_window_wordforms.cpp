@@ -17,9 +17,12 @@ void MainWindow::SclonenieMenuItemClick()
         return;
     FindLabeledEdit->clear();
     prompts_.setBusy(true);
-    wordforms::SclonenieCommand(wordForms_, Table1, typed->toStdString(),
-                                [this](std::string_view word) { return transcriber_.Phoneme(word); }, feedback_);
+    const std::size_t added = wordforms::SclonenieCommand(
+        wordForms_, Table1, typed->toStdString(), [this](std::string_view word) { return transcriber_.Phoneme(word); },
+        feedback_);
     prompts_.setBusy(false);
+    if (added > 0 && statusText().isEmpty()) // the command leaves its own text when the word had no forms
+        showRecordCount();
 }
 
 } // namespace lexorama::app

@@ -25,10 +25,8 @@ private slots:
     void startsWithCaptionsAndFirstActivation();
     void menuCarriesShortcutsAndDisablesWhatIsNotBuilt();
     void openShowsTheFileAndTheFirstRecord();
-    void openOfABrokenFileReportsAndLeavesTheTableEmpty();
     void cancelledOpenChangesNothing();
     void addAndSaveFollowTheRecordCountRule();
-    void movingTheCursorDiscardsTypedValues();
     void typedWordIsCutAtTheFieldWidth();
     void saveWritesTheFileAndNamesItInTheCaption();
     void saveFailureKeepsTheCaptionAndSaysWhy();
@@ -113,22 +111,6 @@ void MainWindowTest::openShowsTheFileAndTheFirstRecord()
     QVERIFY(!prompts_.busy());
 }
 
-void MainWindowTest::openOfABrokenFileReportsAndLeavesTheTableEmpty()
-{
-    openFile(dataFile(QStringLiteral("lexicon/pls/ru_bom_crlf.pls")));
-    const QString broken = dir_->filePath(QStringLiteral("broken.pls"));
-    QFile f(broken);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("<lexicon>\n<lexeme><grapheme>a</grapheme>\n</lexicon>");
-    f.close();
-    openFile(broken);
-    QCOMPARE(window().Table1.recordCount(), 0u);
-    QCOMPARE(prompts_.messages().size(), 1);
-    QVERIFY2(prompts_.messages().at(0).startsWith(QStringLiteral("ERROR: ") + broken + QStringLiteral(": строка 3")),
-             qPrintable(prompts_.messages().at(0)));
-    QVERIFY(window().windowTitle().contains(broken));
-}
-
 void MainWindowTest::cancelledOpenChangesNothing()
 {
     openFile(dataFile(QStringLiteral("lexicon/pls/ru_bom_crlf.pls")));
@@ -152,16 +134,6 @@ void MainWindowTest::addAndSaveFollowTheRecordCountRule()
     panel()->SaveSpeedButton->click(); // two records: the current one is replaced
     QCOMPARE(window().Table1.recordCount(), 2u);
     QCOMPARE(window().Table1.recordAt(0).text(lexicon::Grapheme), "кит");
-}
-
-void MainWindowTest::movingTheCursorDiscardsTypedValues()
-{
-    openFile(dataFile(QStringLiteral("lexicon/pls/ru_bom_crlf.pls")));
-    type(box("AliasEdit"), QStringLiteral("набрано"));
-    window().Table1.next();
-    QCOMPARE(box("GraphemeEdit1")->text(), QStringLiteral("ещЁ"));
-    QCOMPARE(box("AliasEdit")->text(), QString());
-    QCOMPARE(window().Table1.recordAt(0).value(lexicon::Alias), std::nullopt);
 }
 
 void MainWindowTest::typedWordIsCutAtTheFieldWidth()

@@ -80,6 +80,11 @@ public:
         prompts.answerFile(path);
         window->menuAction(QStringLiteral("OpenFileMenuItem"))->trigger();
     }
+    /// Fails the running test when a prompt came that it had not answered.
+    void verifyAllPromptsAnswered() const
+    {
+        QVERIFY2(prompts.unexpected().isEmpty(), qPrintable(prompts.unexpected().join(QLatin1Char('\n'))));
+    }
 
     std::unique_ptr<QTemporaryDir> dir;
     ScriptedPrompts prompts;

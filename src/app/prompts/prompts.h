@@ -19,12 +19,17 @@ struct FileDialogSpec {
 /// answer by script.
 class Prompts {
 public:
+    /// The answer to a question that can also be called off.
+    enum class Reply { Yes, No, Cancel };
+
     virtual ~Prompts() = default;
 
     /// A message box with an OK button.
     virtual void message(const QString &text) = 0;
     /// A Yes/No question; true for Yes.
     virtual bool question(const QString &caption, const QString &text) = 0;
+    /// A Yes/No/Cancel question; closing the box is Cancel.
+    virtual Reply questionWithCancel(const QString &caption, const QString &text) = 0;
     /// An input box; empty when cancelled.
     virtual std::optional<QString> input(const QString &caption, const QString &prompt, const QString &value) = 0;
     /// Full path chosen, or empty when cancelled.

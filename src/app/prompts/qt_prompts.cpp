@@ -1,11 +1,15 @@
 #include "app/prompts/qt_prompts.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+#include <QVBoxLayout>
 
 namespace lexorama::app {
 
@@ -24,13 +28,47 @@ bool QtPrompts::question(const QString &caption, const QString &text)
     return QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+Prompts::Reply QtPrompts::questionWithCancel(const QString &caption, const QString &text)
+{
+    switch (QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Reply::Yes;
+    case QMessageBox::No:
+        return Reply::No;
+    default:
+        return Reply::Cancel;
+    }
+}
+
+int QtPrompts::captionWidth(const QString &caption)
+{
+    // Title bars draw the caption in a bold face beside their buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int titleButton = 2 * metrics.height(); // the icon, minimise, maximise and close
+    return metrics.horizontalAdvance(caption) + 4 * titleButton;
+}
+
 std::optional<QString> QtPrompts::input(const QString &caption, const QString &prompt, const QString &value)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, value, &ok);
-    if (!ok)
+    // Not QInputDialog: its layout holds it at the width of its label, which cut short captions off.
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(caption);
+    auto *label = new QLabel(prompt, &dialog);
+    auto *box = new QLineEdit(value, &dialog);
+    label->setBuddy(box);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *column = new QVBoxLayout(&dialog);
+    column->addWidget(label);
+    column->addWidget(box);
+    column->addWidget(buttons);
+    dialog.setMinimumWidth(captionWidth(caption));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box->text();
 }
 
 QString QtPrompts::qtFilter(const QString &filter)

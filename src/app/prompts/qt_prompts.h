@@ -13,6 +13,7 @@ public:
 
     void message(const QString &text) override;
     bool question(const QString &caption, const QString &text) override;
+    Reply questionWithCancel(const QString &caption, const QString &text) override;
     std::optional<QString> input(const QString &caption, const QString &prompt, const QString &value) override;
     QString openFileName(const FileDialogSpec &spec) override;
     QString saveFileName(const FileDialogSpec &spec) override;
@@ -21,6 +22,8 @@ public:
 
     /// "Файлы PLS|*.pls|Все файлы|*.*" as Qt writes it: "Файлы PLS (*.pls);;Все файлы (*.*)".
     static QString qtFilter(const QString &filter);
+    /// The narrowest a dialog may be so that the window manager shows its whole caption.
+    static int captionWidth(const QString &caption);
 
 private:
     QWidget *parent_;

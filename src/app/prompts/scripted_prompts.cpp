@@ -25,6 +25,16 @@ bool ScriptedPrompts::question(const QString &caption, const QString &text)
     return questions_.dequeue();
 }
 
+Prompts::Reply ScriptedPrompts::questionWithCancel(const QString &caption, const QString &text)
+{
+    asked_ << caption + QStringLiteral(": ") + text;
+    if (replies_.isEmpty()) {
+        unexpected_ << QStringLiteral("question with cancel: ") + text;
+        return Reply::Cancel;
+    }
+    return replies_.dequeue();
+}
+
 std::optional<QString> ScriptedPrompts::input(const QString &caption, const QString &prompt, const QString &)
 {
     asked_ << caption + QStringLiteral(": ") + prompt;

@@ -8,10 +8,11 @@
 namespace lexorama::app {
 
 /// Prompts answered from a script, for tests: queue the answers before the action, then check
-/// what was shown. A prompt with no queued answer is recorded in unexpected() and gets No/cancel.
+/// what was shown. A prompt with no queued answer is recorded in unexpected() and gets No/Cancel.
 class ScriptedPrompts : public Prompts {
 public:
     void answerQuestion(bool yes) { questions_.enqueue(yes); }
+    void answerQuestionWithCancel(Reply reply) { replies_.enqueue(reply); }
     void answerInput(std::optional<QString> text) { inputs_.enqueue(std::move(text)); }
     /// The next open or save dialog returns this path ("" = cancel).
     void answerFile(const QString &path) { files_.enqueue(path); }
@@ -25,6 +26,7 @@ public:
 
     void message(const QString &text) override;
     bool question(const QString &caption, const QString &text) override;
+    Reply questionWithCancel(const QString &caption, const QString &text) override;
     std::optional<QString> input(const QString &caption, const QString &prompt, const QString &value) override;
     QString openFileName(const FileDialogSpec &spec) override;
     QString saveFileName(const FileDialogSpec &spec) override;
@@ -35,6 +37,7 @@ private:
     QString nextFile(const FileDialogSpec &spec);
 
     QQueue<bool> questions_;
+    QQueue<Reply> replies_;
     QQueue<std::optional<QString>> inputs_;
     QQueue<QString> files_;
     QStringList messages_;

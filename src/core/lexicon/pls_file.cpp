@@ -34,12 +34,17 @@ bool OpenFilePLS(RecordTable &table, const std::string &path, Feedback &feedback
         feedback.message(result.error);
         return false;
     }
+    appendPls(table, std::move(result), feedback);
+    return true;
+}
+
+void appendPls(RecordTable &table, PlsReader::Result &&result, Feedback &feedback)
+{
     for (const std::string &problem : result.elementErrors)
         feedback.message(problem);
     DisplayPause pause(table);
     for (Record &record : result.records)
         table.appendRecord(std::move(record));
-    return true;
 }
 
 bool SaveFilePLS(RecordTable &table, const std::string &path, bool noByteOrderMark, Feedback &feedback)

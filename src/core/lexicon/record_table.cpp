@@ -183,6 +183,7 @@ void RecordTable::post()
     for (std::size_t i = 0; i < layout_.size(); ++i)
         if (layout_[i].required && buffer_.isNull(i))
             throw std::runtime_error("Поле " + layout_[i].name + " должно иметь значение");
+    ++changeCount_;
     if (state_ == TableState::Edit) {
         rows_[view_[cursor_]] = std::move(buffer_);
         state_ = TableState::Browse;
@@ -267,6 +268,7 @@ void RecordTable::deleteCurrent()
         return;
     const Bookmark b = view_[cursor_];
     const std::size_t row = cursor_;
+    ++changeCount_;
     alive_[b] = false;
     marked_[b] = false;
     rows_[b] = Record();
@@ -287,6 +289,7 @@ void RecordTable::deleteRecords(const std::vector<Bookmark> &bookmarks)
     for (Bookmark b : bookmarks) {
         if (!alive(b))
             continue;
+        ++changeCount_;
         alive_[b] = false;
         marked_[b] = false;
         rows_[b] = Record();
@@ -312,6 +315,7 @@ void RecordTable::deleteRecords(const std::vector<Bookmark> &bookmarks)
 
 void RecordTable::emptyTable()
 {
+    ++changeCount_;
     state_ = TableState::Browse;
     buffer_ = Record();
     rows_.clear();
@@ -329,6 +333,7 @@ void RecordTable::appendRecord(Record record)
 {
     const auto b = static_cast<Bookmark>(rows_.size());
     const bool visible = !filter_ || filter_(record);
+    ++changeCount_;
     rows_.push_back(std::move(record));
     alive_.push_back(true);
     marked_.push_back(false);
@@ -351,6 +356,7 @@ void RecordTable::replaceRecord(Bookmark bookmark, Record record)
 {
     if (!alive(bookmark))
         return;
+    ++changeCount_;
     rows_[bookmark] = std::move(record);
     if (controlsDisabled()) {
         changedWhileDisabled_ = true;

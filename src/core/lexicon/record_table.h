@@ -86,6 +86,9 @@ public:
     void replaceRecord(Bookmark bookmark, Record record);
     /// Removes these records; the cursor moves to the row that takes the current one's place.
     void deleteRecords(const std::vector<Bookmark> &bookmarks);
+    /// Grows with every change of the stored records (post, append, replace, delete, empty), so
+    /// that a holder can tell whether the table still holds what it held when last saved.
+    std::uint64_t changeCount() const { return changeCount_; }
 
     // Bookmarks and locate.
     std::optional<Bookmark> bookmark() const;
@@ -151,6 +154,7 @@ private:
     bool sortDescending_ = false;
     int disableCount_ = 0;
     bool changedWhileDisabled_ = false;
+    std::uint64_t changeCount_ = 0;
     std::vector<TableObserver *> observers_;
     AfterScroll afterScroll_;
 };

@@ -88,5 +88,51 @@ TEST_F(EditPanelSyncTest, AddAndSaveDoNotRefreshThePanelFromTheLexicon)
     EXPECT_EQ(syncs, 1); // and the handler is back afterwards
 }
 
+TEST_F(EditPanelSyncTest, AddAndSaveCompleteTheRecordTheLexiconIsInserting)
+{
+    lexicon.append(); // the navigator's "Вставить"
+    type("a");
+    EditPanelSync::add(panel, lexicon);
+    EXPECT_EQ(words(), (std::vector<std::string>{"a"}));
+    lexicon.append();
+    type("b");
+    EditPanelSync::save(panel, lexicon);
+    EXPECT_EQ(words(), (std::vector<std::string>{"a", "b"}));
+
+    lexicon.first();
+    lexicon.edit(); // an edit begun in the lexicon is given up by Add, not posted
+    lexicon.setText(Grapheme, "changed");
+    type("c");
+    EditPanelSync::add(panel, lexicon);
+    EXPECT_EQ(words(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(EditPanelSyncTest, StoreWritesTheRecordThePanelCameFromWhereverTheCursorStands)
+{
+    for (auto w : {"a", "b"}) {
+        type(w);
+        EditPanelSync::add(panel, lexicon);
+    }
+    lexicon.first();
+    EditPanelSync::showCurrent(lexicon, panel);
+    const Bookmark owner = *lexicon.bookmark();
+    panel.setText(Alias, "typed");
+    lexicon.next();
+    lexicon.append();
+    EditPanelSync::store(panel, lexicon, owner);
+    EXPECT_EQ(lexicon.state(), TableState::Insert);
+    lexicon.cancel();
+    EXPECT_EQ(lexicon.recordAt(0).text(Alias), "typed");
+    EXPECT_EQ(lexicon.recordAt(0).text(Grapheme), "a");
+    EXPECT_EQ(lexicon.text(Grapheme), "b");
+
+    lexicon.first();
+    lexicon.deleteCurrent();
+    const std::uint64_t changes = lexicon.changeCount();
+    EditPanelSync::store(panel, lexicon, owner); // gone: nothing to write
+    EXPECT_EQ(lexicon.changeCount(), changes);
+    EXPECT_EQ(words(), (std::vector<std::string>{"b"}));
+}
+
 } // namespace
 } // namespace lexorama::lexicon

@@ -3,6 +3,7 @@
 #include "lexicon/record_table.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace lexorama::lexicon {
 namespace {
@@ -139,6 +140,52 @@ TEST(RecordTable, DeleteKeepsTheCursorOnTheNextRecord)
     t.deleteCurrent();
     EXPECT_TRUE(t.isEmpty());
     t.deleteCurrent(); // nothing to delete: no effect
+}
+
+TEST(RecordTable, ChangeCountGrowsWithEveryChangeOfStoredRecordsOnly)
+{
+    struct Case {
+        const char *name;
+        bool changes;
+        std::function<void(RecordTable &)> act;
+    };
+    const std::vector<Case> cases = {
+        {"post an edit", true, [](RecordTable &t) { t.edit(); t.setText(Alias, "x"); t.post(); }},
+        {"post an insert", true, [](RecordTable &t) { addWord(t, "d"); }},
+        {"append a finished record", true, [](RecordTable &t) { t.appendRecord(Record(LexiconFieldCount)); }},
+        {"replace a record", true, [](RecordTable &t) { t.replaceRecord(t.bookmarkAt(0), Record(LexiconFieldCount)); }},
+        {"delete the current record", true, [](RecordTable &t) { t.deleteCurrent(); }},
+        {"delete records", true, [](RecordTable &t) { t.deleteRecords({t.bookmarkAt(0), t.bookmarkAt(2)}); }},
+        {"empty the table", true, [](RecordTable &t) { t.emptyTable(); }},
+        {"move, sort, filter, mark", false,
+         [](RecordTable &t) {
+             t.last();
+             t.sortBy(Grapheme, true);
+             t.setFilter([](const Record &r) { return r.text(Grapheme) != "b"; });
+             t.clearFilter();
+             t.markAll();
+             t.clearMarks();
+         }},
+        {"edit or insert given up", false,
+         [](RecordTable &t) {
+             t.edit();
+             t.setText(Alias, "x");
+             t.cancel();
+             t.append();
+             t.cancel();
+         }},
+        {"delete nothing", false, [](RecordTable &t) { t.deleteRecords({}); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordTable t(lexiconLayout());
+        for (auto w : {"a", "b", "c"})
+            addWord(t, w);
+        t.first();
+        const std::uint64_t before = t.changeCount();
+        c.act(t);
+        EXPECT_EQ(t.changeCount() != before, c.changes);
+    }
 }
 
 TEST(RecordTable, SortIsStableRussianAndIgnoresCase)
