@@ -312,6 +312,7 @@ void RecordTable::deleteRecords(const std::vector<Bookmark> &bookmarks)
 
 void RecordTable::emptyTable()
 {
+    ++generation_;
     state_ = TableState::Browse;
     buffer_ = Record();
     rows_.clear();
