@@ -125,5 +125,5 @@ void MainWindowPhoneticsTest::missingUserRuleFileIsReportedAndBuiltInRulesStay()
     QCOMPARE(f->box("PhonemeEdit")->text(), QStringLiteral("sɐbˈakə"));
 }
 
-QTEST_MAIN(MainWindowPhoneticsTest)
+LEXORAMA_WINDOW_TEST_MAIN(MainWindowPhoneticsTest)
 #include "main_window_phonetics_test.moc"
