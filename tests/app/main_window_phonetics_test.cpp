@@ -175,11 +175,11 @@ public:
             box.show();
             box.activateWindow();
             ok->setFocus();
-            QTest::qWaitFor([&] { return QApplication::activeWindow() == &box; });
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &box; }));
         }
         if (owner) {
             owner->activateWindow();
-            QTest::qWaitFor([&] { return QApplication::activeWindow() == owner; });
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == owner; }));
         }
     }
 };
