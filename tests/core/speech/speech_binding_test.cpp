@@ -153,37 +153,39 @@ TEST_F(SpeechBindingTest, WarmUpSpeaksABlankAndWaitsLettingEventsRun)
     EXPECT_EQ(feedback.events - eventsBefore, 5); // before each wait, and inside the two that ran out
 }
 
-// Engines made one at a time, as espeak-ng allows: none while the previous one is alive.
-class OneEngineAtATime {
-public:
-    SpeechEngineFactory factory()
+// A binding over engines made one at a time, as espeak-ng allows: none while the previous one
+// is alive.
+class ReplacedEngineTest : public ::testing::Test {
+protected:
+    ReplacedEngineTest()
     {
-        return [this]() -> std::shared_ptr<SpeechEngine> {
-            if (!last.expired())
-                throw std::runtime_error("the previous engine is still alive");
-            if (failing)
-                throw std::runtime_error("no engine");
-            auto engine = std::make_shared<ScriptedSpeechEngine>(std::vector<VoiceInfo>{{"Alyona", "a"}});
-            last = engine;
-            ++made;
-            return engine;
-        };
+        speech.setVoicesChanged([this] { ++shown; });
+        speech.TTSInit();
     }
-    std::shared_ptr<ScriptedSpeechEngine> current() const { return last.lock(); }
 
+    std::shared_ptr<SpeechEngine> make()
+    {
+        if (!last.expired())
+            throw std::runtime_error("the previous engine is still alive");
+        if (failing)
+            throw std::runtime_error("no engine");
+        auto engine = std::make_shared<ScriptedSpeechEngine>(std::vector<VoiceInfo>{{"Alyona", "a"}});
+        last = engine;
+        ++made;
+        return engine;
+    }
+
+    test::EventFeedback feedback;
     std::weak_ptr<ScriptedSpeechEngine> last;
     int made = 0;
     bool failing = false;
+    int shown = 0;
+    SpeechBinding speech{[this] { return make(); }, feedback};
 };
 
-TEST_F(SpeechBindingTest, ReinitAskedDuringAWaitRunsWhenTheWaitIsOver)
+TEST_F(ReplacedEngineTest, ReinitAskedDuringAWaitRunsWhenTheWaitIsOver)
 {
-    OneEngineAtATime engines;
-    SpeechBinding speech(engines.factory(), feedback);
-    int shown = 0;
-    speech.setVoicesChanged([&] { ++shown; });
-    speech.TTSInit();
-    const std::weak_ptr<ScriptedSpeechEngine> first = engines.last;
+    const std::weak_ptr<ScriptedSpeechEngine> first = last;
     first.lock()->scriptWaits({false}); // the wait runs out: events run inside it
     bool firstAliveInTheWait = false;
     feedback.pending = [&] {
@@ -194,20 +196,15 @@ TEST_F(SpeechBindingTest, ReinitAskedDuringAWaitRunsWhenTheWaitIsOver)
     EXPECT_FALSE(speech.WaitUntilDone(100));
     EXPECT_TRUE(firstAliveInTheWait);
     EXPECT_TRUE(first.expired());
-    EXPECT_EQ(engines.made, 2);
+    EXPECT_EQ(made, 2);
     EXPECT_EQ(shown, 1);
     speech.ReadText("дом", false);
-    EXPECT_EQ(engines.current()->calls().back(), "speak дом");
+    EXPECT_EQ(last.lock()->calls().back(), "speak дом");
 }
 
-TEST_F(SpeechBindingTest, FailedEngineLeavesNoVoiceUntilAReinitSucceeds)
+TEST_F(ReplacedEngineTest, FailedEngineLeavesNoVoiceUntilAReinitSucceeds)
 {
-    OneEngineAtATime engines;
-    SpeechBinding speech(engines.factory(), feedback);
-    int shown = 0;
-    speech.setVoicesChanged([&] { ++shown; });
-    speech.TTSInit();
-    engines.failing = true;
+    failing = true;
     EXPECT_THROW(speech.ReinitTTSActionExecute(0), std::runtime_error);
     EXPECT_EQ(shown, 1);
     EXPECT_THAT(speech.voiceNames(), IsEmpty());
@@ -221,7 +218,7 @@ TEST_F(SpeechBindingTest, FailedEngineLeavesNoVoiceUntilAReinitSucceeds)
     speech.ComboBox1Change(0);
     EXPECT_FALSE(speech.warmUp());
 
-    engines.failing = false;
+    failing = false;
     speech.ReinitTTSActionExecute(0);
     EXPECT_TRUE(speech.controlsEnabled());
     EXPECT_EQ(speech.itemIndex(), 0);
