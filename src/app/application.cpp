@@ -1,20 +1,21 @@
 #include "app/application.h"
 
+#include "app/guarded_application.h"
 #include "app/main_window.h"
 #include "app/prompts/qt_prompts.h"
 #include "speech/espeak_engine.h"
 #include "wordforms/word_forms_module.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 namespace lexorama::app {
 
 int runApplication(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -22,11 +23,14 @@ int runApplication(int argc, char **argv)
 
     wordforms::WordFormsModule DataModule2;
     QtPrompts prompts(nullptr);
+    application.setPrompts(&prompts);
     MainWindow window(prompts, DataModule2, speech::EspeakEngine::factory(), MainWindow::defaultSettingsPath());
     window.show();
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        window.openLexicon(QFileInfo(arguments.at(1)).absoluteFilePath());
+    if (arguments.size() > 1) // from the event loop, so that its errors reach the error box
+        QTimer::singleShot(0, &window, [&window, path = QFileInfo(arguments.at(1)).absoluteFilePath()] {
+            window.openLexicon(path);
+        });
     return QApplication::exec();
 }
 

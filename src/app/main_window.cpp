@@ -7,6 +7,7 @@
 #include "app/main_menu.h"
 #include "app/path_bytes.h"
 #include "app/table_watch.h"
+#include "common/busy_cursor.h"
 #include "lexicon/copy_by_name.h"
 #include "lexicon/edit_panel_sync.h"
 #include "lexicon/lexicon_layout.h"
@@ -100,11 +101,19 @@ MainWindow::MainWindow(Prompts &prompts, wordforms::WordFormsModule &wordForms,
     setObjectName(QStringLiteral("Form1"));
     FormCreate();
     RestoreProperties();
-    XMLPropStorage1RestoreProperties();
+    startSpeech();
 }
 
 MainWindow::~MainWindow()
 {
+    // The panel, grids and models observe the record tables, which are members and so die
+    // before QWidget deletes its children: take those down first, while the window is whole,
+    // with nothing of theirs reaching back into it (focus changes, removed tabs).
+    Panel4->GraphemeEdit1->removeEventFilter(this);
+    Panel4->PhonemeEdit->removeEventFilter(this);
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+    delete takeCentralWidget();
     tts_.TTSDone();
 }
 
@@ -225,13 +234,13 @@ QWidget *MainWindow::buildPages()
     lexiconRow->setContentsMargins(0, 0, 0, 0);
     DBGrid1 = new LexiconGrid(TabSheet1);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DataSource1 = new LexiconTableModel(Table1, allColumns(Table1.layout()), this);
+    DataSource1 = new LexiconTableModel(Table1, allColumns(Table1.layout()), DBGrid1);
     DBGrid1->setTableModel(DataSource1);
     lexiconRow->addWidget(DBGrid1, 1);
 
     DBGrid2 = new LexiconGrid(TabSheet1);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DataSource2 = new LexiconTableModel(Table2, {{0, QStringLiteral("Символ")}, {1, QStringLiteral("Примеры")}}, this);
+    DataSource2 = new LexiconTableModel(Table2, {{0, QStringLiteral("Символ")}, {1, QStringLiteral("Примеры")}}, DBGrid2);
     DBGrid2->setTableModel(DataSource2);
     QFont alphabetFont(QStringLiteral("Lucida Sans Unicode"));
     DBGrid2->setFont(alphabetFont);
@@ -251,14 +260,14 @@ QWidget *MainWindow::buildPages()
     DataSource3 = new LexiconTableModel(Table1, {{lexicon::Grapheme, QStringLiteral("Слово")},
                                                  {lexicon::PhonemeField, QStringLiteral("Фонема")},
                                                  {lexicon::Lexname, QStringLiteral("Словарь")},
-                                                 {lexicon::Comment, QStringLiteral("Комментарий")}}, this);
+                                                 {lexicon::Comment, QStringLiteral("Комментарий")}}, DBGrid3);
     DBGrid3->setTableModel(DataSource3);
     auto *right = new QWidget(splitter);
     auto *rightRow = new QHBoxLayout(right);
     rightRow->setContentsMargins(0, 0, 0, 0);
     DoubleDBGrid = new LexiconGrid(right);
     DoubleDBGrid->setObjectName(QStringLiteral("DoubleDBGrid"));
-    DataSourceDouble = new LexiconTableModel(DoubleTable, allColumns(DoubleTable.layout()), this);
+    DataSourceDouble = new LexiconTableModel(DoubleTable, allColumns(DoubleTable.layout()), DoubleDBGrid);
     DoubleDBGrid->setTableModel(DataSourceDouble);
     rightRow->addWidget(DoubleDBGrid, 1);
     auto *doublePanel = new QWidget(right);
@@ -665,9 +674,10 @@ void MainWindow::OpenFileMenuItemClick()
 void MainWindow::openLexicon(const QString &path)
 {
     const std::string bytes = pathBytes(path);
-    prompts_.setBusy(true);
-    lexicon::PlsReader::Result read = lexicon::PlsReader::readFile(bytes);
-    prompts_.setBusy(false);
+    lexicon::PlsReader::Result read = [&] {
+        const BusyCursor busy(feedback_);
+        return lexicon::PlsReader::readFile(bytes);
+    }();
     if (!read.ok()) {
         prompts_.message(fromStd(read.error)); // the open lexicon stays, with its name and places
         return;
@@ -680,18 +690,19 @@ void MainWindow::openLexicon(const QString &path)
     showFileCaption(path);
     emptyLexiconTables();
 
-    prompts_.setBusy(true);
-    showStatus(QStringLiteral("Обработка файла ") + path);
-    feedback_.processEvents();
-    showLexiconPage();
     {
-        lexicon::AfterScrollPause pause(Table1);
-        Table1.clearFilter();
-        WordsComboBoxEx1->setCurrentIndex(0);
-        lexicon::appendPls(Table1, std::move(read), feedback_);
+        const BusyCursor busy(feedback_);
+        showStatus(QStringLiteral("Обработка файла ") + path);
+        feedback_.processEvents();
+        showLexiconPage();
+        {
+            lexicon::AfterScrollPause pause(Table1);
+            Table1.clearFilter();
+            WordsComboBoxEx1->setCurrentIndex(0);
+            lexicon::appendPls(Table1, std::move(read), feedback_);
+        }
+        Table1.first();
     }
-    Table1.first();
-    prompts_.setBusy(false);
     savedChangeCount_ = Table1.changeCount();
     updateCaption();
     showRecordCount();
@@ -829,10 +840,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::FormCloseQuery()
 {
-    closing_ = true; // the word box loses the focus to the questions: no transcription then
-    const bool yes = settleUnsavedChanges() && prompts_.question(applicationTitle(), QStringLiteral("Завершить работу?"));
-    closing_ = false;
-    if (!yes)
+    if (!settleUnsavedChanges() || !prompts_.question(applicationTitle(), QStringLiteral("Завершить работу?")))
         return false;
     emptyLexiconTables();
     return true;

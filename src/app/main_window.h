@@ -149,6 +149,7 @@ private:
     void RestoreProperties();
     void XMLPropStorage1RestoreProperties();
     void TTSInit();
+    void startSpeech();
     void ReinitTTSActionExecute();
     void showVoices();
     void wireSpeech();
@@ -161,6 +162,7 @@ private:
     std::size_t selectedGridField() const;
     void GraphemeEdit1Change();
     void CreatePhoneme();
+    bool leftForAnotherControl(Qt::FocusReason reason) const;
     void PhonemeEditEditingDone();
     void PhonemesToggleBoxChange();
     void DBGrid2DblClick(const QModelIndex &index);
@@ -188,7 +190,6 @@ private:
     SettingsFile settings_;
     bool startingUp_ = true;
     bool activated_ = false;
-    bool closing_ = false;
 
     // Stored lists of the window (active dictionaries, user files) and dialog places.
     std::vector<std::string> List2;

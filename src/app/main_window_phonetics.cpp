@@ -16,6 +16,9 @@
 #include "wordforms/word_forms_module.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,9 +46,21 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             if (!phonetics::acceptsTypedKey(c))
                 return true; // forbidden in a transcription: the key is dropped without a word
     }
-    if (watched == Panel4->GraphemeEdit1 && event->type() == QEvent::FocusOut)
+    if (watched == Panel4->GraphemeEdit1 && event->type() == QEvent::FocusOut
+        && leftForAnotherControl(static_cast<QFocusEvent *>(event)->reason()))
         CreatePhoneme();
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The word box was left for another control of this window, not for a dialog, a message box
+// (a broken rule's message would otherwise bring a second one) or a menu, nor by the window
+// losing the activation.
+bool MainWindow::leftForAnotherControl(Qt::FocusReason reason) const
+{
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return false;
+    const QWidget *next = QApplication::focusWidget();
+    return next && next->window() == this;
 }
 
 std::optional<std::string> MainWindow::transcribe(const QString &word)
@@ -75,8 +90,6 @@ void MainWindow::GraphemeEdit1Change()
 
 void MainWindow::CreatePhoneme()
 {
-    if (closing_)
-        return;
     if (const auto phoneme = transcribe(Panel4->GraphemeEdit1->text())) {
         showPanelPhoneme(*phoneme);
         CurrentRecordTable.post();

@@ -1,8 +1,10 @@
 // The main window's speech: the voice selector, the rate, and the reading commands.
 #include "app/edit_panel.h"
+#include "app/error_text.h"
 #include "app/lexicon_grid.h"
 #include "app/lexicon_table_model.h"
 #include "app/main_window.h"
+#include "app/prompts/prompts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,8 +35,7 @@ void MainWindow::showVoices()
 
 void MainWindow::ReinitTTSActionExecute()
 {
-    tts_.ReinitTTSActionExecute(Panel4->ComboBox1->currentIndex());
-    showVoices();
+    tts_.ReinitTTSActionExecute(Panel4->ComboBox1->currentIndex()); // shows the voices through the binding
 }
 
 void MainWindow::XMLPropStorage1RestoreProperties()
@@ -57,9 +58,20 @@ QAction *MainWindow::readingAction(const char *name, const QString &hint, const 
     return a;
 }
 
+void MainWindow::startSpeech()
+{
+    try {
+        TTSInit();
+        XMLPropStorage1RestoreProperties();
+    } catch (...) {
+        showVoices(); // without an engine: no voices, reading reports that
+        prompts_.message(errorText(std::current_exception()));
+    }
+}
+
 void MainWindow::wireSpeech()
 {
-    TTSInit();
+    tts_.setVoicesChanged([this] { showVoices(); });
     connect(Panel4->ComboBox1, &QComboBox::activated, this, [this](int index) { tts_.ComboBox1Change(index); });
     connect(Panel4->VoiceRateTrackBar, &QSlider::valueChanged, this, [this](int position) {
         Panel4->VoiceRateTrackBar->setToolTip(QString::fromStdString(tts_.VoiceRateTrackBarChange(position)));

@@ -1,6 +1,7 @@
 // The main window's declension command.
 #include "app/main_window.h"
 #include "app/prompts/prompts.h"
+#include "common/busy_cursor.h"
 #include "phonetics/rule_error.h"
 #include "wordforms/sclonenie_command.h"
 #include "wordforms/word_forms_module.h"
@@ -16,11 +17,10 @@ void MainWindow::SclonenieMenuItemClick()
     if (!typed || typed->isEmpty())
         return;
     FindLabeledEdit->clear();
-    prompts_.setBusy(true);
+    const BusyCursor busy(feedback_);
     const std::size_t added = wordforms::SclonenieCommand(
         wordForms_, Table1, typed->toStdString(), [this](std::string_view word) { return transcriber_.Phoneme(word); },
         feedback_);
-    prompts_.setBusy(false);
     if (added > 0 && statusText().isEmpty()) // the command leaves its own text when the word had no forms
         showRecordCount();
 }

@@ -384,5 +384,5 @@ void MainWindowLexiconTest::recordCountFollowsAddsDeletesAndDeclension()
     QCOMPARE(window().statusText(), QStringLiteral("Всего - 0"));
 }
 
-QTEST_MAIN(MainWindowLexiconTest)
+LEXORAMA_WINDOW_TEST_MAIN(MainWindowLexiconTest)
 #include "main_window_lexicon_test.moc"

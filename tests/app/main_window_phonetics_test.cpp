@@ -2,6 +2,9 @@
 #include "lexicon/lexicon_layout.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -28,6 +31,8 @@ private slots:
     void renewBelowCursorAsksFirst();
     void declensionCommandAppendsTheParadigm();
     void missingUserRuleFileIsReportedAndBuiltInRulesStay();
+    void leavingTheWordBoxForADialogOrAMenuMakesNoTranscription();
+    void brokenRuleShowsOneMessagePerKeystroke();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -125,5 +130,86 @@ void MainWindowPhoneticsTest::missingUserRuleFileIsReportedAndBuiltInRulesStay()
     QCOMPARE(f->box("PhonemeEdit")->text(), QStringLiteral("sɐbˈakə"));
 }
 
-QTEST_MAIN(MainWindowPhoneticsTest)
+void MainWindowPhoneticsTest::leavingTheWordBoxForADialogOrAMenuMakesNoTranscription()
+{
+    QVERIFY(f->exposeWindow());
+    f->window->menuAction(QStringLiteral("AutoPhonemeMenuItem"))->trigger(); // only leaving transcribes
+    QLineEdit *word = f->box("GraphemeEdit1");
+    word->setFocus();
+    type(word, QStringLiteral("мАма"));
+
+    QMenu menu(f->window.get());
+    menu.addAction(QStringLiteral("Фонема"));
+    menu.popup(word->mapToGlobal(QPoint(0, 0))); // the word box hears a focus-out for the menu
+    QTRY_VERIFY(menu.isVisible());
+    QCOMPARE(f->box("PhonemeEdit")->text(), QString());
+    menu.close();
+
+    QDialog dialog(f->window.get());
+    auto *button = new QPushButton(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    button->setFocus();
+    QTRY_VERIFY(!word->hasFocus());
+    QCOMPARE(f->box("PhonemeEdit")->text(), QString());
+    dialog.close();
+    f->window->activateWindow();
+    QTRY_VERIFY(word->hasFocus());
+
+    f->box("AliasEdit")->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(f->box("PhonemeEdit")->text(), QStringLiteral("mˈamə"));
+}
+
+namespace {
+
+// Prompts whose messages take the focus until they are closed, as message boxes do.
+class FocusTakingPrompts : public ScriptedPrompts {
+public:
+    void message(const QString &text) override
+    {
+        ScriptedPrompts::message(text);
+        QWidget *owner = QApplication::activeWindow();
+        {
+            QDialog box(owner);
+            auto *ok = new QPushButton(QStringLiteral("OK"), &box);
+            box.show();
+            box.activateWindow();
+            ok->setFocus();
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &box; }));
+        }
+        if (owner) {
+            owner->activateWindow();
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == owner; }));
+        }
+    }
+};
+
+} // namespace
+
+void MainWindowPhoneticsTest::brokenRuleShowsOneMessagePerKeystroke()
+{
+    const QString rules = f->dir->filePath(QStringLiteral("rules.txt"));
+    writeFileBytes(rules, QStringLiteral("(а=c\n").toUtf8()); // an unclosed group
+    writeFileBytes(f->settingsPath(), QStringLiteral(R"(<?xml version="1.0"?>
+<settings><window name="TForm1"><property name="UserFiles.Strings">
+<item>PhonemesFileName=%1</item></property></window></settings>)")
+                                          .arg(rules)
+                                          .toUtf8());
+    FocusTakingPrompts prompts;
+    GuardedApplication::instance()->setPrompts(&prompts);
+    f->window = std::make_unique<MainWindow>(prompts, wordForms(), speechFactory(), f->settingsPath().toStdString());
+    QVERIFY(f->exposeWindow());
+    QTRY_VERIFY(!f->window->startingUp());
+    QLineEdit *word = f->box("GraphemeEdit1");
+    word->activateWindow();
+    word->setFocus();
+    QTRY_VERIFY(word->hasFocus());
+    type(word, QStringLiteral("а"));
+    QTRY_VERIFY(word->hasFocus());
+    QCOMPARE(prompts.messages().size(), 1);
+    f->window.reset();
+    GuardedApplication::instance()->setPrompts(&f->prompts);
+}
+
+LEXORAMA_WINDOW_TEST_MAIN(MainWindowPhoneticsTest)
 #include "main_window_phonetics_test.moc"

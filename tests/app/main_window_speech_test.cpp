@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QToolButton>
+#include <filesystem>
 #include <QSlider>
 #include <QToolBar>
 
@@ -38,6 +40,10 @@ private slots:
     void f3SpeaksTheTranscriptionUnlessItHasAForbiddenCharacter();
     void phonemeListPlaysFromTheCursorAndStops();
     void closingWhilePlayingEndsThePlayback();
+    void reinitDuringAWaitRunsWhenTheWaitIsOver_data();
+    void reinitDuringAWaitRunsWhenTheWaitIsOver();
+    void failingEngineIsReportedAndReadingFindsNoVoice();
+    void engineFailingAtStartLeavesTheWindowWithoutVoice();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -116,5 +122,93 @@ void MainWindowSpeechTest::closingWhilePlayingEndsThePlayback()
     QCOMPARE(words, 1);
 }
 
-QTEST_MAIN(MainWindowSpeechTest)
+void MainWindowSpeechTest::reinitDuringAWaitRunsWhenTheWaitIsOver_data()
+{
+    QTest::addColumn<bool>("warmUp");
+    QTest::newRow("list playback") << false;
+    QTest::newRow("warm-up") << true;
+}
+
+// "Перезагрузка TTS" clicked while a command waits for the engine: the engine must outlive its
+// wait, and a new one is made only afterwards (espeak-ng allows one engine at a time).
+void MainWindowSpeechTest::reinitDuringAWaitRunsWhenTheWaitIsOver()
+{
+    QFETCH(bool, warmUp);
+    f->openFile(dataFile(QStringLiteral("lexicon/pls/ru_bom_crlf.pls")));
+    const std::weak_ptr<speech::ScriptedSpeechEngine> waiting = lastEngine();
+    bool aliveAfterTheClick = false;
+    lastEngine()->scriptWaits({false}); // the first wait runs out: window events run inside it
+    lastEngine()->onCall([&](const std::string &call) {
+        if (call != "wait 100")
+            return;
+        QMetaObject::invokeMethod(f->panel()->ReinitTTSSpeedButton, "click", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            f->window.get(), [&] { aliveAfterTheClick = !waiting.expired(); }, Qt::QueuedConnection);
+    });
+    if (warmUp) {
+        f->window->menuAction(QStringLiteral("AutoloadDicMenuItem"))->setChecked(true);
+        f->window->FormActivate();
+    } else {
+        f->window->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->actions().at(3)->trigger(); // "Список фонем"
+    }
+    QVERIFY(aliveAfterTheClick);
+    QVERIFY(waiting.expired()); // replaced once the wait was over
+    QCOMPARE(f->window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->count(), 2);
+    if (!warmUp)
+        QVERIFY(!spoken().empty()); // the playback went on with the new engine
+    QCOMPARE(f->prompts.messages(), QStringList());
+}
+
+void MainWindowSpeechTest::failingEngineIsReportedAndReadingFindsNoVoice()
+{
+    struct Row {
+        const char *name;
+        std::function<void()> fail;
+        QString expected;
+    };
+    const std::filesystem::filesystem_error denied("cannot read the voices", "/usr/share/espeak-ng-data",
+                                                   std::make_error_code(std::errc::permission_denied));
+    const Row rows[] = {
+        {"file-system error", [&] { throw denied; }, QStringLiteral("ERROR: ") + QString::fromUtf8(denied.what())},
+        {"memory exhausted", [] { throw std::bad_alloc(); },
+         QStringLiteral("ERROR: недостаточно памяти, команда прервана")},
+    };
+    for (const Row &row : rows) {
+        auto failing = std::make_shared<bool>(false);
+        f.reset();
+        f = std::make_unique<WindowFixture>([failing, &row, make = speechFactory()] {
+            if (*failing)
+                row.fail();
+            return make();
+        });
+        f->openFile(dataFile(QStringLiteral("lexicon/pls/ru_bom_crlf.pls")));
+        const std::size_t records = f->window->Table1.recordCount();
+        *failing = true;
+        clickThroughEventLoop(f->panel()->ReinitTTSSpeedButton);
+        QCOMPARE(f->prompts.messages(), QStringList{row.expected});
+        QCOMPARE(f->window->Table1.recordCount(), records);
+        auto *voices = f->window->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        QCOMPARE(voices->count(), 0);
+        QVERIFY(!voices->isEnabled());
+        QVERIFY(!f->panel()->ReadWordButton->isEnabled());
+
+        QVERIFY(f->exposeWindow());
+        QTest::keyClick(f->window.get(), Qt::Key_F3); // the panel shows the first record's transcription
+        QCOMPARE(f->window->statusText(), QStringLiteral("Найдено Sapi Voices - 0"));
+        QCOMPARE(f->prompts.messages().size(), 1);
+    }
+}
+
+void MainWindowSpeechTest::engineFailingAtStartLeavesTheWindowWithoutVoice()
+{
+    f.reset();
+    f = std::make_unique<WindowFixture>([]() -> std::shared_ptr<speech::SpeechEngine> {
+        throw std::runtime_error("espeak-ng: no voice data");
+    });
+    QCOMPARE(f->prompts.messages(), QStringList{QStringLiteral("ERROR: espeak-ng: no voice data")});
+    QCOMPARE(f->window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->count(), 0);
+    QVERIFY(!f->panel()->ReadWordButton->isEnabled());
+}
+
+LEXORAMA_WINDOW_TEST_MAIN(MainWindowSpeechTest)
 #include "main_window_speech_test.moc"

@@ -50,6 +50,7 @@ void MainWindowTest::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     prompts_ = ScriptedPrompts();
+    GuardedApplication::instance()->setPrompts(&prompts_);
     window_ = std::make_unique<MainWindow>(prompts_, wordForms(), speechFactory(), dir_->filePath(QStringLiteral("settings.xml")).toStdString());
 }
 
@@ -228,5 +229,5 @@ void MainWindowTest::closeAsksAndStoresTheSettings()
     QVERIFY(again.menuAction(QStringLiteral("AutoPhonemeMenuItem"))->isChecked());
 }
 
-QTEST_MAIN(MainWindowTest)
+LEXORAMA_WINDOW_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

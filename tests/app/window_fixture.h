@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/edit_panel.h"
+#include "app/guarded_application.h"
 #include "app/main_window.h"
 #include "app/prompts/scripted_prompts.h"
 #include "speech/scripted_speech_engine.h"
@@ -63,12 +64,13 @@ inline speech::SpeechEngineFactory speechFactory()
     };
 }
 
-/// A main window with scripted prompts and its own settings file in a temporary folder.
+/// A main window with scripted prompts and its own settings file in a temporary folder; the
+/// application's error box goes to the same prompts.
 class WindowFixture {
 public:
-    WindowFixture()
-        : dir(std::make_unique<QTemporaryDir>()),
-          window(std::make_unique<MainWindow>(prompts, wordForms(), speechFactory(), settingsPath().toStdString()))
+    explicit WindowFixture(speech::SpeechEngineFactory engines = speechFactory())
+        : dir(std::make_unique<QTemporaryDir>()), registered(prompts),
+          window(std::make_unique<MainWindow>(prompts, wordForms(), std::move(engines), settingsPath().toStdString()))
     {
     }
 
@@ -86,9 +88,42 @@ public:
         QVERIFY2(prompts.unexpected().isEmpty(), qPrintable(prompts.unexpected().join(QLatin1Char('\n'))));
     }
 
+    /// Shows the window and waits until it is on the screen.
+    bool exposeWindow()
+    {
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+
+    /// Makes these prompts the application's error box for the fixture's life.
+    struct ErrorBox {
+        explicit ErrorBox(Prompts &prompts) { GuardedApplication::instance()->setPrompts(&prompts); }
+        ~ErrorBox() { GuardedApplication::instance()->setPrompts(nullptr); }
+    };
+
     std::unique_ptr<QTemporaryDir> dir;
     ScriptedPrompts prompts;
+    ErrorBox registered;
     std::unique_ptr<MainWindow> window;
 };
 
+/// Sends a click to a widget through the event loop, as the user's click arrives, so that
+/// what the handler throws meets the application's error barrier.
+inline void clickThroughEventLoop(QObject *button)
+{
+    QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+}
+
 } // namespace lexorama::app::test
+
+/// QTEST_MAIN on the program's own application object, with its error barrier.
+#define LEXORAMA_WINDOW_TEST_MAIN(TestObject)                                                                  \
+    int main(int argc, char **argv)                                                                            \
+    {                                                                                                          \
+        lexorama::app::GuardedApplication app(argc, argv);                                                     \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                               \
+        TestObject tc;                                                                                         \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                             \
+        return QTest::qExec(&tc, argc, argv);                                                                  \
+    }

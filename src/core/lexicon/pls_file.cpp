@@ -1,6 +1,7 @@
 #include "lexicon/pls_file.h"
 
 #include "common/atomic_file.h"
+#include "common/busy_cursor.h"
 #include "common/feedback.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_reader.h"
@@ -8,21 +9,6 @@
 #include "lexicon/record_table.h"
 
 namespace lexorama::lexicon {
-
-namespace {
-
-class BusyCursor {
-public:
-    explicit BusyCursor(Feedback &feedback) : feedback_(feedback) { feedback_.busy(true); }
-    ~BusyCursor() { feedback_.busy(false); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-
-private:
-    Feedback &feedback_;
-};
-
-} // namespace
 
 bool OpenFilePLS(RecordTable &table, const std::string &path, Feedback &feedback)
 {

@@ -316,6 +316,7 @@ void RecordTable::deleteRecords(const std::vector<Bookmark> &bookmarks)
 void RecordTable::emptyTable()
 {
     ++changeCount_;
+    ++generation_;
     state_ = TableState::Browse;
     buffer_ = Record();
     rows_.clear();

@@ -79,7 +79,11 @@ public:
     void setStored(std::size_t field, std::optional<std::string_view> value);
     void setInt(std::size_t field, std::optional<std::int32_t> value);
     void deleteCurrent();
+    /// Drops every record; bookmarks start again from 0, so the generation changes.
     void emptyTable();
+    /// Changes whenever emptyTable() runs: a walk that let events run compares it before
+    /// each write, so that it never writes into the records of another lexicon.
+    std::uint64_t generation() const { return generation_; }
     /// Adds a finished record at the end without touching state or cursor (bulk loads).
     void appendRecord(Record record);
     /// Replaces a stored record in place (bulk updates); the cursor stays.
@@ -152,6 +156,7 @@ private:
     RecordFilter filter_;
     std::optional<std::size_t> sortField_;
     bool sortDescending_ = false;
+    std::uint64_t generation_ = 0;
     int disableCount_ = 0;
     bool changedWhileDisabled_ = false;
     std::uint64_t changeCount_ = 0;

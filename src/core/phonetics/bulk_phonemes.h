@@ -20,7 +20,9 @@ inline constexpr std::string_view kRenewPhonemesQuestion = "Обновить ф�
 /// "Создать новые фонемы": every shown record, from the first, whose phoneme is null or empty
 /// gets CreateCurrentPhoneme of its grapheme; every record is put into edit state and posted.
 /// The walk runs with panel sync detached and display updates off, under the busy cursor, and
-/// returns to the record that was current.
+/// returns to the record that was current. It lets window events run; when they empty the
+/// table or delete a record still to come, the walk stops there. A failing rule ends it with
+/// the cursor, panel sync and display updates restored and no record left in edit state.
 void AllNewPhonemes(lexicon::RecordTable &lexicon, const Transcriber &transcriber, Feedback &feedback);
 
 /// "Обновить все фонемы ниже курсора", after the user answered Yes to kRenewPhonemesQuestion:

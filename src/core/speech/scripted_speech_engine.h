@@ -24,6 +24,9 @@ public:
     void speakMarkup(std::string_view markup) override { record("markup " + std::string(markup)); }
     /// Answers with the next scripted answer, true when none is left.
     bool waitUntilDone(int timeoutMs) override;
+    /// The same; a wait answered false runs whileWaiting once before it returns, as a wait that
+    /// runs out lets the caller's window events run, so a test can act in the middle of a wait.
+    bool waitUntilDone(int timeoutMs, const std::function<void()> &whileWaiting) override;
 
     /// Answers for the coming waits, in order.
     void scriptWaits(std::initializer_list<bool> answers) { waits_.insert(waits_.end(), answers); }
@@ -35,6 +38,7 @@ public:
 
 private:
     void record(std::string line);
+    bool nextAnswer();
 
     std::vector<VoiceInfo> voices_;
     std::deque<bool> waits_;

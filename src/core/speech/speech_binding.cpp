@@ -1,28 +1,35 @@
 #include "speech/speech_binding.h"
 
-#include <stdexcept>
-
 namespace lexorama::speech {
+
+namespace {
+
+// Counts a wait as in progress for as long as it runs, also when it ends by an error.
+class WaitInProgress {
+public:
+    explicit WaitInProgress(int &waits) : waits_(waits) { ++waits_; }
+    ~WaitInProgress() { --waits_; }
+    WaitInProgress(const WaitInProgress &) = delete;
+    WaitInProgress &operator=(const WaitInProgress &) = delete;
+
+private:
+    int &waits_;
+};
+
+} // namespace
 
 SpeechBinding::SpeechBinding(SpeechEngineFactory factory, Feedback &feedback)
     : factory_(std::move(factory)), feedback_(feedback)
 {
 }
 
-SpeechEngine &SpeechBinding::engine()
-{
-    if (!engine_)
-        throw std::logic_error("the speech engine has not been created");
-    return *engine_;
-}
-
 void SpeechBinding::TTSInit()
 {
     engine_.reset(); // an engine may hold process-wide resources: release before replacing
     engine_ = factory_();
-    const std::vector<VoiceInfo> voices = engine().voices();
+    const std::vector<VoiceInfo> voices = engine_->voices();
     if (voices.empty()) {
-        feedback_.status("Найдено Sapi Voices - " + std::to_string(voices.size()));
+        feedback_.status(std::string(kNoVoices));
         feedback_.processEvents();
         controlsEnabled_ = false;
         return;
@@ -44,6 +51,22 @@ void SpeechBinding::TTSDone()
 void SpeechBinding::ReinitTTSActionExecute(int selectorIndex)
 {
     rememberedIndex_ = selectorIndex;
+    if (waits_ > 0) {
+        reinitPending_ = true; // the engine is inside a wait: re-created when the wait is over
+        return;
+    }
+    reinitPending_ = false;
+    try {
+        recreate();
+    } catch (...) {
+        showVoices();
+        throw;
+    }
+    showVoices();
+}
+
+void SpeechBinding::recreate()
+{
     TTSDone();
     names_.clear();
     itemIndex_ = -1;
@@ -61,14 +84,15 @@ void SpeechBinding::ComboBox1Change(int itemIndex)
     if (itemIndex < 0 || itemIndex >= static_cast<int>(handles_.size()))
         return;
     itemIndex_ = itemIndex;
-    engine().setVoice(handles_[static_cast<std::size_t>(itemIndex)]);
+    engine_->setVoice(handles_[static_cast<std::size_t>(itemIndex)]);
     feedback_.status(names_[static_cast<std::size_t>(itemIndex)]);
     feedback_.processEvents();
 }
 
 std::string SpeechBinding::VoiceRateTrackBarChange(int position)
 {
-    engine().setRate(position);
+    if (engine_)
+        engine_->setRate(position);
     return std::to_string(position);
 }
 
@@ -76,15 +100,36 @@ void SpeechBinding::ReadText(std::string_view text, bool markup)
 {
     if (text.empty())
         return;
+    if (!engine_) {
+        feedback_.status(std::string(kNoVoices)); // the last re-initialisation failed
+        return;
+    }
     if (markup)
-        engine().speakMarkup(text);
+        engine_->speakMarkup(text);
     else
-        engine().speak(text);
+        engine_->speak(text);
 }
 
 bool SpeechBinding::WaitUntilDone(int timeoutMs)
 {
-    return engine().waitUntilDone(timeoutMs, [this] { feedback_.processEvents(); });
+    if (!engine_)
+        return true;
+    bool done = false;
+    {
+        // Events run during the wait; whatever they do, this engine lives until its wait returns.
+        const std::shared_ptr<SpeechEngine> engine = engine_;
+        const WaitInProgress waiting(waits_);
+        done = engine->waitUntilDone(timeoutMs, [this] { feedback_.processEvents(); });
+    }
+    if (waits_ == 0 && reinitPending_)
+        ReinitTTSActionExecute(rememberedIndex_);
+    return done;
+}
+
+void SpeechBinding::showVoices()
+{
+    if (voicesChanged_)
+        voicesChanged_();
 }
 
 bool SpeechBinding::warmUp()

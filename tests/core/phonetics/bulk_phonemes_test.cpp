@@ -3,7 +3,11 @@
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/record_table.h"
 #include "phonetics/bulk_phonemes.h"
+#include "phonetics/rule_error.h"
 #include "phonetics/transcriber.h"
+#include "support/event_feedback.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +52,7 @@ protected:
 
     lexicon::RecordTable lexicon{lexicon::lexiconLayout()};
     lexicon::RecordTable panel{lexicon::lexiconLayout()};
-    SilentFeedback feedback;
+    test::EventFeedback feedback;
     int syncs = 0;
 };
 
@@ -116,6 +120,62 @@ TEST_F(BulkPhonemesTest, NothingMarkedNothingDone)
     add("мАма", "old");
     UpdateMarkedPhonemes(lexicon, panel, transcriber(), Grapheme);
     EXPECT_EQ(phonemes(), std::vector<std::string>{"old"});
+}
+
+// The walk lets window events run every 256 records; whatever they do to the table, the walk
+// must not write into records it did not start with nor add blank ones.
+TEST_F(BulkPhonemesTest, WalkStopsWhenEventsChangeTheTable)
+{
+    struct Row {
+        const char *change;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Row> rows = {
+        {"emptied", [this] { lexicon.emptyTable(); }, {}},
+        {"another lexicon opened",
+         [this] {
+             lexicon.emptyTable(); // its records get the bookmarks the walk still holds
+             for (int i = 0; i < 300; ++i)
+                 add("дОм", std::nullopt);
+         },
+         std::vector<std::string>(300, "<null>")},
+        {"every record deleted",
+         [this] {
+             std::vector<lexicon::Bookmark> all;
+             for (std::size_t row = 0; row < lexicon.recordCount(); ++row)
+                 all.push_back(lexicon.bookmarkAt(row));
+             lexicon.deleteRecords(all);
+         },
+         {}},
+    };
+    for (const Row &row : rows) {
+        lexicon.emptyTable();
+        for (int i = 0; i < 600; ++i)
+            add("мАма", std::nullopt);
+        feedback.pending = row.act;
+        AllNewPhonemes(lexicon, transcriber(), feedback);
+        EXPECT_EQ(phonemes(), row.expected) << row.change;
+        EXPECT_FALSE(lexicon.isEditing()) << row.change;
+        EXPECT_EQ(feedback.busyDepth, 0) << row.change;
+    }
+}
+
+TEST_F(BulkPhonemesTest, BrokenRuleEndsTheWalkWithCursorEditStateAndPanelSyncRestored)
+{
+    Transcriber broken;
+    broken.applyUserRules(RuleList::fromText("(а=c"));
+    add("мАма", "old");
+    add("собАка", "old");
+    lexicon.moveTo(0);
+    EXPECT_THROW(RenewAllPhonemes(lexicon, broken, feedback), RuleError);
+    EXPECT_EQ(feedback.busyDepth, 0);
+    EXPECT_FALSE(lexicon.isEditing());
+    EXPECT_FALSE(lexicon.controlsDisabled());
+    EXPECT_EQ(phonemes(), (std::vector<std::string>{"old", "old"}));
+    syncs = 0;
+    lexicon.moveTo(1);
+    EXPECT_EQ(syncs, 1);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "lexicon/lexicon_layout.h"
 #include "speech/phoneme_markup.h"
 #include "speech/scripted_speech_engine.h"
-#include "speech_test_doubles.h"
+#include "support/event_feedback.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -286,8 +286,9 @@ TEST_F(ReadingCommandsTest, WaitingLoopLetsEventsRunBeforeEachWait)
     const int before = feedback.events;
     commands.StartPlayDicSpeedButtonClick();
     EXPECT_THAT(engine->calls(), ElementsAre("wait 100", "speak w1", "wait 1000", "wait -1", "wait -1", "wait -1"));
-    // StartPlay's own, the one after the text, one per wait of the loop
-    EXPECT_EQ(feedback.events - before, 5);
+    // StartPlay's own, the one after the text, one per wait of the loop, and one inside each
+    // wait that ran out
+    EXPECT_EQ(feedback.events - before, 7);
 }
 
 TEST_F(ReadingCommandsTest, DuplicateButtonsReadTheCurrentDuplicate)

@@ -1,7 +1,7 @@
 #include "speech/speech_binding.h"
 
 #include "speech/scripted_speech_engine.h"
-#include "speech_test_doubles.h"
+#include "support/event_feedback.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -150,14 +150,78 @@ TEST_F(SpeechBindingTest, WarmUpSpeaksABlankAndWaitsLettingEventsRun)
     EXPECT_TRUE(binding.warmUp());
     EXPECT_THAT(feedback.statuses, ElementsAre("Загружаются словари..."));
     EXPECT_THAT(engine->calls(), ElementsAre("speak  ", "wait 100", "wait 100", "wait 100"));
-    EXPECT_EQ(feedback.events - eventsBefore, 3);
+    EXPECT_EQ(feedback.events - eventsBefore, 5); // before each wait, and inside the two that ran out
 }
 
-TEST_F(SpeechBindingTest, EngineFailureReachesTheCaller)
+// A binding over engines made one at a time, as espeak-ng allows: none while the previous one
+// is alive.
+class ReplacedEngineTest : public ::testing::Test {
+protected:
+    ReplacedEngineTest()
+    {
+        speech.setVoicesChanged([this] { ++shown; });
+        speech.TTSInit();
+    }
+
+    std::shared_ptr<SpeechEngine> make()
+    {
+        if (!last.expired())
+            throw std::runtime_error("the previous engine is still alive");
+        if (failing)
+            throw std::runtime_error("no engine");
+        auto engine = std::make_shared<ScriptedSpeechEngine>(std::vector<VoiceInfo>{{"Alyona", "a"}});
+        last = engine;
+        ++made;
+        return engine;
+    }
+
+    test::EventFeedback feedback;
+    std::weak_ptr<ScriptedSpeechEngine> last;
+    int made = 0;
+    bool failing = false;
+    int shown = 0;
+    SpeechBinding speech{[this] { return make(); }, feedback};
+};
+
+TEST_F(ReplacedEngineTest, ReinitAskedDuringAWaitRunsWhenTheWaitIsOver)
 {
-    SpeechBinding failing([]() -> std::shared_ptr<SpeechEngine> { throw std::runtime_error("no engine"); },
-                          feedback);
-    EXPECT_THROW(failing.TTSInit(), std::runtime_error);
+    const std::weak_ptr<ScriptedSpeechEngine> first = last;
+    first.lock()->scriptWaits({false}); // the wait runs out: events run inside it
+    bool firstAliveInTheWait = false;
+    feedback.pending = [&] {
+        speech.ReinitTTSActionExecute(0); // "Перезагрузка TTS" clicked while a word is spoken
+        firstAliveInTheWait = !first.expired();
+    };
+
+    EXPECT_FALSE(speech.WaitUntilDone(100));
+    EXPECT_TRUE(firstAliveInTheWait);
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(shown, 1);
+    speech.ReadText("дом", false);
+    EXPECT_EQ(last.lock()->calls().back(), "speak дом");
+}
+
+TEST_F(ReplacedEngineTest, FailedEngineLeavesNoVoiceUntilAReinitSucceeds)
+{
+    failing = true;
+    EXPECT_THROW(speech.ReinitTTSActionExecute(0), std::runtime_error);
+    EXPECT_EQ(shown, 1);
+    EXPECT_THAT(speech.voiceNames(), IsEmpty());
+    EXPECT_FALSE(speech.controlsEnabled());
+
+    feedback.statuses.clear();
+    speech.ReadText("дом", false);
+    EXPECT_THAT(feedback.statuses, ElementsAre(std::string(SpeechBinding::kNoVoices)));
+    EXPECT_TRUE(speech.WaitUntilDone(-1));
+    EXPECT_EQ(speech.VoiceRateTrackBarChange(3), "3");
+    speech.ComboBox1Change(0);
+    EXPECT_FALSE(speech.warmUp());
+
+    failing = false;
+    speech.ReinitTTSActionExecute(0);
+    EXPECT_TRUE(speech.controlsEnabled());
+    EXPECT_EQ(speech.itemIndex(), 0);
 }
 
 } // namespace
