@@ -34,12 +34,20 @@ bool OpenFilePLS(RecordTable &table, const std::string &path, Feedback &feedback
         feedback.message(result.error);
         return false;
     }
+    appendPls(table, std::move(result), feedback);
+    return true;
+}
+
+void appendPls(RecordTable &table, PlsReader::Result &&result, Feedback &feedback)
+{
     for (const std::string &problem : result.elementErrors)
         feedback.message(problem);
+    // A filtered table that shows nothing may still hold records: it keeps its frame.
+    if (table.isEmpty() && !table.isFiltered())
+        table.setFrame(std::move(result.frame));
     DisplayPause pause(table);
     for (Record &record : result.records)
         table.appendRecord(std::move(record));
-    return true;
 }
 
 bool SaveFilePLS(RecordTable &table, const std::string &path, bool noByteOrderMark, Feedback &feedback)

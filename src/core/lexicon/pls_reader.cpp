@@ -1,17 +1,16 @@
 #include "lexicon/pls_reader.h"
 
 #include "common/utf8.h"
-#include "lexicon/lexicon_layout.h"
+#include "lexicon/pls_frame.h"
+#include "lexicon/pls_tree_reader.h"
 #include "lexicon/xml_encoding.h"
 
-#include <array>
-#include <functional>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <pugixml.hpp>
-#include <sstream>
 #include <string_view>
 
 namespace lexorama::lexicon {
@@ -19,6 +18,9 @@ namespace lexorama::lexicon {
 namespace {
 
 constexpr std::size_t kMaxFileSize = std::size_t(1) << 31;
+// A copy of the file's start is kept before the in-place parse takes the text apart, for the
+// root's start tag.
+constexpr std::size_t kStartCopy = 64 * 1024;
 
 const char *describe(pugi::xml_parse_status status)
 {
@@ -39,132 +41,88 @@ const char *describe(pugi::xml_parse_status status)
     }
 }
 
+// text is the file as UTF-8, so characters count the same as in the file's own encoding; a
+// byte-order mark is no character.
 std::string errorAt(const std::string &name, std::string_view text, std::size_t offset, const std::string &what)
 {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (text.starts_with(bom) && offset >= bom.size()) {
+        text.remove_prefix(bom.size());
+        offset -= bom.size();
+    }
     const utf8::Position p = utf8::positionOf(text, offset);
     return "ERROR: " + name + ": строка " + std::to_string(p.line) + ", позиция " + std::to_string(p.column)
         + ": " + what;
 }
 
-// Which field an element of an entry fills; Grapheme stands for the grapheme counter.
-std::optional<LexiconField> fieldOf(const char *name)
+// The start tag whose name begins at nameOffset, as it stands, with CR LF line breaks. An
+// empty-element tag loses its "/": the writer closes the root with an end tag.
+std::string rawStartTag(std::string_view text, std::size_t nameOffset)
 {
-    static constexpr std::array<std::pair<std::string_view, LexiconField>, 6> names = {{
-        {"grapheme", Grapheme},
-        {"phoneme", PhonemeField},
-        {"alias", Alias},
-        {"grammar", Grammar},
-        {"lexname", Lexname},
-        {"comment", Comment},
-    }};
-    for (const auto &[elementName, field] : names)
-        if (name[0] == elementName[0] && elementName == name)
-            return field;
-    return std::nullopt;
-}
-
-bool isBlank(const char *text)
-{
-    for (; *text; ++text)
-        if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r')
-            return false;
-    return true;
-}
-
-// An entry counts when it has a child other than a lone run of white space.
-bool hasContent(const pugi::xml_node &node)
-{
-    const pugi::xml_node child = node.first_child();
-    if (!child)
-        return false;
-    return child.next_sibling() || child.type() != pugi::node_pcdata || !isBlank(child.value());
-}
-
-class EntryWalker {
-public:
-    EntryWalker(std::string_view buffer, PlsReader::Result &result)
-        : buffer_(buffer), result_(result) {}
-
-    /// Offset in the file of the first byte that is not valid UTF-8, when walk() failed.
-    std::size_t badOffset() const { return badOffset_; }
-
-    // False when a value is not valid UTF-8.
-    bool walk(const pugi::xml_node &root)
-    {
-        for (pugi::xml_node entry = root.child("lexeme"); entry; entry = entry.next_sibling()) {
-            if (hasContent(entry) && !readEntry(entry))
-                return false;
+    char quote = 0;
+    std::size_t end = nameOffset;
+    for (; end < text.size(); ++end) {
+        const char c = text[end];
+        if (quote != 0) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            break;
         }
-        return true;
     }
-
-private:
-    bool readEntry(const pugi::xml_node &entry)
-    {
-        std::array<std::optional<std::string_view>, LexiconFieldCount> values;
-        int graphemes = 0;
-        for (pugi::xml_node child = entry.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element)
-                continue;
-            auto field = fieldOf(child.name());
-            if (!field)
-                continue;
-            if (*field == Grapheme) {
-                if (graphemes >= 3)
-                    continue;
-                field = static_cast<LexiconField>(Grapheme + graphemes++);
-            }
-            const pugi::xml_node first = child.first_child();
-            if (!first) {
-                values[*field] = std::string_view();
-                continue;
-            }
-            if (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata) {
-                const std::string word(values[Grapheme].value_or(std::string_view()));
-                result_.elementErrors.push_back("ERROR: " + word + " - ошибка при обработке.");
-                continue;
-            }
-            const std::string_view text(first.value());
-            if (const std::size_t bad = utf8::findInvalid(text); bad != std::string_view::npos) {
-                badOffset_ = static_cast<std::size_t>(text.data() - buffer_.data()) + bad;
-                return false;
-            }
-            values[*field] = text;
+    if (end >= text.size())
+        return {};
+    std::string_view tag = text.substr(nameOffset - 1, end - nameOffset + 1);
+    if (tag.ends_with('/'))
+        tag.remove_suffix(1);
+    std::string out;
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+        if (tag[i] == '\r' || tag[i] == '\n') {
+            out += "\r\n";
+            if (tag[i] == '\r' && i + 1 < tag.size() && tag[i + 1] == '\n')
+                ++i;
+        } else {
+            out += tag[i];
         }
-        result_.records.push_back(Record::fromValues(values));
-        return true;
     }
+    return out + '>';
+}
 
-    std::string_view buffer_;
-    PlsReader::Result &result_;
-    std::size_t badOffset_ = 0;
-};
+using OriginalText = std::function<std::string()>;
 
-using OriginalBytes = std::function<std::string()>;
-
-// Parses work in place (no copy of a large file); the original bytes are fetched again only to
-// turn an error offset into line and column.
-PlsReader::Result parseInPlace(std::string &work, const std::string &name, const OriginalBytes &original)
+// Parses work (UTF-8 by then) in place, with no copy of a large file; the original text is
+// fetched again only to turn an error offset into line and column, or for a long prolog.
+PlsReader::Result parseInPlace(std::string &work, const std::string &name, const OriginalText &original)
 {
     PlsReader::Result result;
-    if (std::string problem = convertDeclaredEncoding(work); !problem.empty()) {
+    if (std::string problem = convertToUtf8(work); !problem.empty()) {
         result.error = "ERROR: " + name + ": " + problem;
         return result;
     }
+    const std::string start = work.substr(0, kStartCopy);
+    const char *const base = work.data();
     pugi::xml_document doc;
     const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_comments
-        | pugi::parse_pi | pugi::parse_ws_pcdata_single;
-    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(work.data(), work.size(), options);
+        | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_declaration | pugi::parse_doctype
+        | pugi::parse_wconv_attribute;
+    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(work.data(), work.size(), options,
+                                                                  pugi::encoding_utf8);
     if (!parsed) {
         result.error = errorAt(name, original(), static_cast<std::size_t>(parsed.offset), describe(parsed.status));
         return result;
     }
     result.records.reserve(work.size() / 96); // a lexeme of the usual size takes about 100 bytes
-    EntryWalker walker(work, result);
-    if (!walker.walk(doc.document_element())) {
-        result.records.clear();
-        result.elementErrors.clear();
-        result.error = errorAt(name, original(), walker.badOffset(), "недопустимая последовательность UTF-8");
+    PlsTreeReader reader(work, result);
+    const auto rootStartTag = [&] {
+        const auto nameOffset = static_cast<std::size_t>(doc.document_element().name() - base);
+        std::string tag = rawStartTag(start, nameOffset);
+        return tag.empty() ? rawStartTag(original(), nameOffset) : tag;
+    };
+    if (!reader.read(doc, rootStartTag)) {
+        result = PlsReader::Result();
+        result.error = errorAt(name, original(), reader.badOffset(), "недопустимая последовательность UTF-8");
     }
     return result;
 }
@@ -202,7 +160,7 @@ PlsReader::Result PlsReader::readFile(const std::string &path)
     return parseInPlace(*bytes, path, [&path] {
         std::string ignored;
         std::string again = readWhole(path, ignored).value_or(std::string());
-        convertDeclaredEncoding(again);
+        convertToUtf8(again);
         return again;
     });
 }
@@ -212,7 +170,7 @@ PlsReader::Result PlsReader::readBytes(std::string_view bytes, const std::string
     std::string work(bytes);
     return parseInPlace(work, name, [bytes] {
         std::string again(bytes);
-        convertDeclaredEncoding(again);
+        convertToUtf8(again);
         return again;
     });
 }

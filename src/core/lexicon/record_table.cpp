@@ -322,6 +322,7 @@ void RecordTable::emptyTable()
     rowMapValid_ = true;
     cursor_ = 0;
     bof_ = eof_ = true;
+    frame_.reset();
     notifyReset();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ namespace lexorama::lexicon {
 using Bookmark = std::uint32_t;
 
 enum class TableState { Browse, Edit, Insert };
+
+struct PlsFrame;
 
 struct LocateOptions {
     bool caseInsensitive = false;
@@ -79,6 +82,7 @@ public:
     void setStored(std::size_t field, std::optional<std::string_view> value);
     void setInt(std::size_t field, std::optional<std::int32_t> value);
     void deleteCurrent();
+    /// Removes every record and forgets the frame.
     void emptyTable();
     /// Adds a finished record at the end without touching state or cursor (bulk loads).
     void appendRecord(Record record);
@@ -86,6 +90,11 @@ public:
     void replaceRecord(Bookmark bookmark, Record record);
     /// Removes these records; the cursor moves to the row that takes the current one's place.
     void deleteRecords(const std::vector<Bookmark> &bookmarks);
+
+    /// What the PLS file the records came from holds outside its entries (see PlsFrame); the
+    /// PLS writer writes it back around the records. Null for the program's own layout.
+    const std::shared_ptr<const PlsFrame> &frame() const { return frame_; }
+    void setFrame(std::shared_ptr<const PlsFrame> frame) { frame_ = std::move(frame); }
 
     // Bookmarks and locate.
     std::optional<Bookmark> bookmark() const;
@@ -153,6 +162,7 @@ private:
     bool changedWhileDisabled_ = false;
     std::vector<TableObserver *> observers_;
     AfterScroll afterScroll_;
+    std::shared_ptr<const PlsFrame> frame_;
 };
 
 /// Detaches a table's after-scroll handler for the life of the guard (walks over a table must
