@@ -29,11 +29,17 @@ std::string describeHidden(const lexicon::PlsReader::Result &result)
 {
     std::string text;
     if (result.frame && !result.frame->ownRoot) {
-        std::string tag = result.frame->rootStartTag;
-        for (char &c : tag)
-            if (c == '\r' || c == '\n' || c == '\t')
-                c = ' ';
-        text += "foreign root: " + tag + "\n";
+        text += "foreign root: ";
+        bool blank = false; // runs of white space, line breaks included, as one blank
+        for (const char c : result.frame->rootStartTag) {
+            const bool space = c == ' ' || c == '\r' || c == '\n' || c == '\t';
+            if (!space)
+                text += c;
+            else if (!blank)
+                text += ' ';
+            blank = space;
+        }
+        text += '\n';
     }
     for (const auto &[kind, count] : result.hidden.kinds())
         text += kind + ": " + std::to_string(count) + "\n";

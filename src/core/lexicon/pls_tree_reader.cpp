@@ -44,13 +44,18 @@ bool isBlank(const char *text)
     return true;
 }
 
+bool isBlankText(const pugi::xml_node &node)
+{
+    return node.type() == pugi::node_pcdata && isBlank(node.value());
+}
+
 // An entry counts when it has a child other than a lone run of white space.
 bool hasContent(const pugi::xml_node &node)
 {
     const pugi::xml_node child = node.first_child();
     if (!child)
         return false;
-    return child.next_sibling() || child.type() != pugi::node_pcdata || !isBlank(child.value());
+    return child.next_sibling() || !isBlankText(child);
 }
 
 std::size_t countAttributes(const pugi::xml_node &node)
@@ -145,6 +150,8 @@ bool PlsTreeReader::readEntries(const pugi::xml_node &root, PlsFrame &frame)
     if (frame.ownRoot && node.type() == pugi::node_comment)
         node = node.next_sibling(); // the date comment, written afresh
     for (; node != firstLexeme; node = node.next_sibling()) {
+        if (isBlankText(node))
+            continue; // the lone white space of a root without other children
         MarkupSerializer::appendLine(frame.head, node, 1);
         result_.hidden.add("nodes before the first entry");
     }
