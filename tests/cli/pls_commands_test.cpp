@@ -38,7 +38,7 @@ TEST(DumpCommand, CountsWhatTheFieldsDoNotShow)
                     "<lexeme><grapheme>f</grapheme></lexeme></lexicon>");
     const CliRun r = run({"dump", dir.file("x.pls")});
     EXPECT_EQ(r.code, Success);
-    EXPECT_EQ(r.err, "foreign root: <lexicon version=\"1.0\"   alphabet=\"ipa\">\n"
+    EXPECT_EQ(r.err, "foreign root: <lexicon version=\"1.0\" alphabet=\"ipa\">\n"
                      "nodes before the first entry: 1\n"
                      "extra grapheme elements: 2\n"
                      "phoneme elements overridden by a later one: 1\n"
