@@ -75,6 +75,12 @@ double bestSeconds(int runs, const std::function<void()> &job)
 
 int main(int argc, char **argv)
 {
+    // "pls_bench --write FILE [N]" only writes the test lexicon, for timing whole processes
+    // (lexorama-cli convert against xmllint --noout, see bench/pls_convert.sh).
+    if (argc > 2 && std::string(argv[1]) == "--write") {
+        generate(argv[2], argc > 3 ? std::stoul(argv[3]) : 200000);
+        return 0;
+    }
     const std::size_t lexemes = argc > 1 ? std::stoul(argv[1]) : 200000;
     const std::string dir = std::filesystem::temp_directory_path() / "lexorama-pls-bench";
     std::filesystem::create_directories(dir);

@@ -5,13 +5,17 @@
 #include "lexicon/pls_tree_reader.h"
 #include "lexicon/xml_encoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lexorama::lexicon {
 
@@ -92,31 +96,25 @@ std::string rawStartTag(std::string_view text, std::size_t nameOffset)
 
 using OriginalText = std::function<std::string()>;
 
-// Parses work (UTF-8 by then) in place, with no copy of a large file; the original text is
-// fetched again only to turn an error offset into line and column, or for a long prolog.
-PlsReader::Result parseInPlace(std::string &work, const std::string &name, const OriginalText &original)
+// Parses text (UTF-8) in place, with no copy of a large file; the original text is fetched again
+// only to turn an error offset into line and column, or for a root start tag after a long prolog.
+PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &name, const OriginalText &original)
 {
     PlsReader::Result result;
-    if (std::string problem = convertToUtf8(work); !problem.empty()) {
-        result.error = "ERROR: " + name + ": " + problem;
-        return result;
-    }
-    const std::string start = work.substr(0, kStartCopy);
-    const char *const base = work.data();
+    const std::string start(text, std::min(size, kStartCopy));
     pugi::xml_document doc;
     const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_comments
         | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_declaration | pugi::parse_doctype
         | pugi::parse_wconv_attribute;
-    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(work.data(), work.size(), options,
-                                                                  pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(text, size, options, pugi::encoding_utf8);
     if (!parsed) {
         result.error = errorAt(name, original(), static_cast<std::size_t>(parsed.offset), describe(parsed.status));
         return result;
     }
-    result.records.reserve(work.size() / 96); // a lexeme of the usual size takes about 100 bytes
-    PlsTreeReader reader(work, result);
+    result.records.reserve(size / 96); // a lexeme of the usual size takes about 100 bytes
+    PlsTreeReader reader({text, size}, result);
     const auto rootStartTag = [&] {
-        const auto nameOffset = static_cast<std::size_t>(doc.document_element().name() - base);
+        const auto nameOffset = static_cast<std::size_t>(doc.document_element().name() - text);
         std::string tag = rawStartTag(start, nameOffset);
         return tag.empty() ? rawStartTag(original(), nameOffset) : tag;
     };
@@ -127,26 +125,62 @@ PlsReader::Result parseInPlace(std::string &work, const std::string &name, const
     return result;
 }
 
-std::optional<std::string> readWhole(const std::string &path, std::string &error)
+// bytes are the file's: brought to UTF-8 first when they are in another encoding.
+PlsReader::Result parseBytes(char *bytes, std::size_t size, const std::string &name,
+                             const std::function<std::string()> &originalBytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    Utf8Text utf8 = convertToUtf8({bytes, size});
+    const auto original = [&originalBytes] {
+        std::string again = originalBytes();
+        Utf8Text converted = convertToUtf8(again);
+        return converted.converted ? std::move(converted.text) : again;
+    };
+    if (!utf8.error.empty()) {
+        PlsReader::Result result;
+        result.error = "ERROR: " + name + ": " + utf8.error;
+        return result;
+    }
+    if (utf8.converted)
+        return parseInPlace(utf8.text.data(), utf8.text.size(), name, original);
+    return parseInPlace(bytes, size, name, original);
+}
+
+struct FileBytes {
+    std::unique_ptr<char[]> data; // not zeroed first: the read fills it
+    std::size_t size = 0;
+};
+
+std::optional<FileBytes> readWhole(const std::string &path, std::string &error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
         error = "ERROR: " + path + ": " + std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
         return std::nullopt;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || static_cast<std::size_t>(size) > kMaxFileSize) {
+    FileBytes file;
+    if (static_cast<std::size_t>(info.st_size) > kMaxFileSize) {
         error = "ERROR: " + path + ": файл слишком велик для словаря";
-        return std::nullopt;
+    } else {
+        const auto wanted = static_cast<std::size_t>(info.st_size);
+        file.data.reset(new char[wanted]);
+        while (file.size < wanted) {
+            const ssize_t n = ::read(fd, file.data.get() + file.size, wanted - file.size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                error = "ERROR: " + path + ": " + std::strerror(errno);
+            if (n <= 0)
+                break; // an error, or the file got shorter
+            file.size += static_cast<std::size_t>(n);
+        }
     }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), size)) {
-        error = "ERROR: " + path + ": не удалось прочитать файл";
+    ::close(fd);
+    if (!error.empty())
         return std::nullopt;
-    }
-    return bytes;
+    return file;
 }
 
 } // namespace
@@ -154,25 +188,20 @@ std::optional<std::string> readWhole(const std::string &path, std::string &error
 PlsReader::Result PlsReader::readFile(const std::string &path)
 {
     Result result;
-    std::optional<std::string> bytes = readWhole(path, result.error);
-    if (!bytes)
+    std::optional<FileBytes> file = readWhole(path, result.error);
+    if (!file)
         return result;
-    return parseInPlace(*bytes, path, [&path] {
+    return parseBytes(file->data.get(), file->size, path, [&path] {
         std::string ignored;
-        std::string again = readWhole(path, ignored).value_or(std::string());
-        convertToUtf8(again);
-        return again;
+        std::optional<FileBytes> again = readWhole(path, ignored);
+        return again ? std::string(again->data.get(), again->size) : std::string();
     });
 }
 
 PlsReader::Result PlsReader::readBytes(std::string_view bytes, const std::string &name)
 {
     std::string work(bytes);
-    return parseInPlace(work, name, [bytes] {
-        std::string again(bytes);
-        convertToUtf8(again);
-        return again;
-    });
+    return parseBytes(work.data(), work.size(), name, [bytes] { return std::string(bytes); });
 }
 
 } // namespace lexorama::lexicon

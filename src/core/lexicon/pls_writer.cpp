@@ -50,20 +50,22 @@ public:
 
     void write(const Record &record)
     {
+        values_.resize(record.fieldCount());
+        record.unpackValues(values_);
         if (record.hasExtra())
-            writeMarked(record, EntryMarkup::unpack(record.extra()));
+            writeMarked(EntryMarkup::unpack(record.extra()));
         else
-            writePlain(record);
+            writePlain();
     }
 
 private:
-    bool writable(const Record &record, std::size_t field) const
+    // Whether the record being written has a value to write for field.
+    bool writable(std::size_t field) const
     {
-        return field < elements_.size() && !elements_[field].empty() && !record.isNull(field);
+        return field < elements_.size() && !elements_[field].empty() && field < values_.size() && values_[field];
     }
 
-    void writeField(const Record &record, std::size_t field, std::string_view attributes, std::string_view rest,
-                    bool inlineContent)
+    void writeField(std::size_t field, std::string_view attributes, std::string_view rest, bool inlineContent)
     {
         if (!inlineContent)
             out_ += "    ";
@@ -71,7 +73,7 @@ private:
         out_ += elements_[field];
         out_ += attributes;
         out_ += '>';
-        appendEscapedText(out_, record.text(field));
+        appendEscapedText(out_, *values_[field]);
         out_ += rest;
         out_ += "</";
         out_ += elements_[field];
@@ -80,22 +82,22 @@ private:
             out_ += "\r\n";
     }
 
-    void writePlain(const Record &record)
+    void writePlain()
     {
         bool any = false;
         for (std::size_t f = 0; f < elements_.size(); ++f) {
-            if (!writable(record, f))
+            if (!writable(f))
                 continue;
             if (!any)
                 out_ += "  <lexeme>\r\n";
             any = true;
-            writeField(record, f, {}, {}, false);
+            writeField(f, {}, {}, false);
         }
         out_ += any ? "  </lexeme>\r\n" : "  <lexeme/>\r\n";
     }
 
     // Where a set field without an element of its own goes: before which item.
-    std::vector<std::size_t> placesOfNewFields(const Record &record, const EntryMarkup &markup) const
+    std::vector<std::size_t> placesOfNewFields(const EntryMarkup &markup) const
     {
         std::vector<std::size_t> itemOfField(elements_.size(), kNoPlace);
         for (std::size_t i = 0; i < markup.items.size(); ++i)
@@ -103,7 +105,7 @@ private:
                 itemOfField[markup.items[i].field] = i;
         std::vector<std::size_t> places(elements_.size(), kNoPlace);
         for (std::size_t f = 0; f < elements_.size(); ++f) {
-            if (itemOfField[f] != kNoPlace || !writable(record, f))
+            if (itemOfField[f] != kNoPlace || !writable(f))
                 continue;
             places[f] = 0;
             for (std::size_t g = f; g-- > 0;)
@@ -122,15 +124,15 @@ private:
         return places;
     }
 
-    void writeNewFields(const Record &record, const std::vector<std::size_t> &places, std::size_t place,
+    void writeNewFields(const std::vector<std::size_t> &places, std::size_t place,
                         bool inlineContent)
     {
         for (std::size_t f = 0; f < places.size(); ++f)
             if (places[f] == place)
-                writeField(record, f, {}, {}, inlineContent);
+                writeField(f, {}, {}, inlineContent);
     }
 
-    void writeMarked(const Record &record, const EntryMarkup &markup)
+    void writeMarked(const EntryMarkup &markup)
     {
         out_ += markup.leading;
         out_ += "  <";
@@ -141,16 +143,16 @@ private:
         if (!markup.inlineContent)
             out_ += "\r\n";
         const std::size_t contentStart = out_.size();
-        const std::vector<std::size_t> places = placesOfNewFields(record, markup);
+        const std::vector<std::size_t> places = placesOfNewFields(markup);
         for (std::size_t i = 0; i < markup.items.size(); ++i) {
-            writeNewFields(record, places, i, markup.inlineContent);
+            writeNewFields(places, i, markup.inlineContent);
             const EntryMarkup::Item &item = markup.items[i];
             if (!item.isField)
                 out_ += item.markup;
-            else if (writable(record, item.field))
-                writeField(record, item.field, item.markup, item.rest, markup.inlineContent);
+            else if (writable(item.field))
+                writeField(item.field, item.markup, item.rest, markup.inlineContent);
         }
-        writeNewFields(record, places, markup.items.size(), markup.inlineContent);
+        writeNewFields(places, markup.items.size(), markup.inlineContent);
         if (out_.size() == contentStart) {
             out_.resize(startTagEnd);
             out_ += "/>\r\n";
@@ -165,7 +167,19 @@ private:
 
     std::string &out_;
     const std::vector<std::string> &elements_;
+    std::vector<std::optional<std::string_view>> values_;
 };
+
+// Room for the whole file, so that the text is never moved while it grows: markup around a
+// record takes less than its stored bytes do plus its tags.
+std::size_t sizeEstimate(const RecordTable &table, const PlsFrame &frame)
+{
+    std::size_t size = 512 + frame.declaration.size() + frame.prolog.size() + frame.rootStartTag.size()
+        + frame.head.size() + frame.tail.size() + frame.epilog.size();
+    for (std::size_t row = 0; row < table.recordCount(); ++row)
+        size += 2 * table.recordAt(row).byteSize() + 160;
+    return size;
+}
 
 } // namespace
 
@@ -174,7 +188,7 @@ std::string PlsWriter::write(const RecordTable &table, bool byteOrderMark, const
     const PlsFrame own;
     const PlsFrame &frame = table.frame() ? *table.frame() : own;
     std::string out;
-    out.reserve(256 + table.recordCount() * 96);
+    out.reserve(sizeEstimate(table, frame));
     if (byteOrderMark)
         out += "\xEF\xBB\xBF";
     out += frame.declaration.empty() ? kDeclaration : std::string_view(frame.declaration);

@@ -7,32 +7,6 @@
 
 namespace lexorama::lexicon {
 
-namespace {
-
-struct Slot {
-    bool null = true;
-    std::string_view value;
-};
-
-std::vector<Slot> unpack(std::string_view packed, std::size_t count)
-{
-    std::vector<Slot> slots(count);
-    std::size_t pos = 0;
-    std::vector<std::size_t> codes(count);
-    for (std::size_t i = 0; i < count; ++i)
-        codes[i] = varint::read(packed, pos);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (codes[i] == 0)
-            continue;
-        slots[i].null = false;
-        slots[i].value = packed.substr(pos, codes[i] - 1);
-        pos += codes[i] - 1;
-    }
-    return slots;
-}
-
-} // namespace
-
 Record::Record(std::size_t fieldCount)
 {
     if (fieldCount > 127)
@@ -153,16 +127,29 @@ std::string_view Record::text(std::size_t field) const
     return value(field).value_or(std::string_view());
 }
 
+void Record::unpackValues(std::span<std::optional<std::string_view>> values) const
+{
+    const std::string_view all = bytes();
+    const std::size_t count = fieldCount();
+    std::size_t pos = 1;
+    for (std::size_t i = 0; i < count; ++i)
+        varint::read(all, pos);
+    std::size_t offset = pos; // the values follow the lengths
+    pos = 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t code = varint::read(all, pos);
+        values[i] = code == 0 ? std::nullopt : std::optional(all.substr(offset, code - 1));
+        offset += code == 0 ? 0 : code - 1;
+    }
+}
+
 void Record::setValue(std::size_t field, std::optional<std::string_view> value)
 {
     const std::size_t count = fieldCount();
     if (field >= count)
         throw std::out_of_range("field index");
-    const auto slots = unpack(bytes().substr(1), count);
     std::vector<std::optional<std::string_view>> values(count);
-    for (std::size_t i = 0; i < count; ++i)
-        if (!slots[i].null)
-            values[i] = slots[i].value;
+    unpackValues(values);
     values[field] = value;
     assign(values, extra());
 }

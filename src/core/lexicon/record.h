@@ -36,6 +36,10 @@ public:
     /// The field's text; "" for null.
     std::string_view text(std::size_t field) const;
     void setValue(std::size_t field, std::optional<std::string_view> value);
+    /// Every field's value in one pass; values must have fieldCount() places.
+    void unpackValues(std::span<std::optional<std::string_view>> values) const;
+    /// The bytes the record holds, for sizing what is written from it.
+    std::size_t byteSize() const { return size_; }
 
     bool hasExtra() const { return size_ != 0 && (data_[0] & kHasExtra) != 0; }
     /// The extra part; empty when there is none.

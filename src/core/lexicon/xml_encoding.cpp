@@ -29,24 +29,24 @@ constexpr UnicodeForm kUnicodeForms[] = {
     {"UTF-16LE", std::string_view("<\0", 2), 0},
 };
 
-const UnicodeForm *unicodeForm(const std::string &bytes)
+const UnicodeForm *unicodeForm(std::string_view bytes)
 {
     for (const UnicodeForm &form : kUnicodeForms)
-        if (std::string_view(bytes).starts_with(form.start))
+        if (bytes.starts_with(form.start))
             return &form;
     return nullptr;
 }
 
-std::string declaredEncoding(const std::string &bytes)
+std::string declaredEncoding(std::string_view bytes)
 {
-    if (bytes.compare(0, 5, "<?xml") != 0)
+    if (!bytes.starts_with("<?xml"))
         return {};
     const std::size_t end = bytes.find("?>");
-    if (end == std::string::npos)
+    if (end == std::string_view::npos)
         return {};
     static const std::regex encoding(R"(encoding\s*=\s*["']([A-Za-z0-9._:-]+)["'])");
     std::smatch m;
-    const std::string declaration = bytes.substr(0, end);
+    const std::string declaration(bytes.substr(0, end));
     if (!std::regex_search(declaration, m, encoding))
         return {};
     return m[1].str();
@@ -59,12 +59,15 @@ bool isUnicodeName(const std::string &name)
         || n == "ucs-2" || n == "iso-10646-ucs-2";
 }
 
-std::string convert(std::string &bytes, std::size_t skip, const std::string &name)
+Utf8Text convert(std::string_view bytes, std::size_t skip, const std::string &name)
 {
+    Utf8Text result;
     UErrorCode status = U_ZERO_ERROR;
     UConverter *from = ucnv_open(name.c_str(), &status);
-    if (U_FAILURE(status))
-        return "неподдерживаемая кодировка " + name;
+    if (U_FAILURE(status)) {
+        result.error = "неподдерживаемая кодировка " + name;
+        return result;
+    }
     ucnv_setToUCallBack(from, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     UConverter *to = ucnv_open("UTF-8", &status);
     std::string out(bytes.size() * 3 + 16, '\0');
@@ -74,19 +77,22 @@ std::string convert(std::string &bytes, std::size_t skip, const std::string &nam
                    nullptr, nullptr, nullptr, nullptr, true, true, &status);
     ucnv_close(from);
     ucnv_close(to);
-    if (U_FAILURE(status))
-        return "текст не соответствует кодировке " + name;
+    if (U_FAILURE(status)) {
+        result.error = "текст не соответствует кодировке " + name;
+        return result;
+    }
     out.resize(static_cast<std::size_t>(target - out.data()));
-    bytes = std::move(out);
-    return {};
+    result.converted = true;
+    result.text = std::move(out);
+    return result;
 }
 
 } // namespace
 
-std::string convertToUtf8(std::string &bytes)
+Utf8Text convertToUtf8(std::string_view bytes)
 {
     if (const UnicodeForm *form = unicodeForm(bytes))
-        return form->converter ? convert(bytes, form->markSize, form->converter) : std::string();
+        return form->converter ? convert(bytes, form->markSize, form->converter) : Utf8Text();
     const std::string name = declaredEncoding(bytes);
     if (name.empty() || isUnicodeName(name))
         return {};
