@@ -71,6 +71,8 @@ void appendLeaf(std::string &out, const pugi::xml_node &node)
 
 bool MarkupSerializer::holdsText(const pugi::xml_node &element)
 {
+    if (*element.value())
+        return true; // a first text, kept by the parser as the element's value
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
         if (isText(child))
             return true;
@@ -95,9 +97,11 @@ void MarkupSerializer::appendInline(std::string &out, const pugi::xml_node &node
         return;
     }
     const pugi::xml_node first = node.first_child();
-    appendStartTag(out, node, !first);
-    if (!first)
+    const bool empty = !first && !*node.value();
+    appendStartTag(out, node, empty);
+    if (empty)
         return;
+    appendEscapedText(out, node.value());
     for (pugi::xml_node child = first; child; child = child.next_sibling())
         appendInline(out, child);
     appendEndTag(out, node);

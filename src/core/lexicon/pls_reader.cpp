@@ -105,7 +105,7 @@ PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &
     pugi::xml_document doc;
     const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_comments
         | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_declaration | pugi::parse_doctype
-        | pugi::parse_wconv_attribute;
+        | pugi::parse_wconv_attribute | pugi::parse_embed_pcdata;
     const pugi::xml_parse_result parsed = doc.load_buffer_inplace(text, size, options, pugi::encoding_utf8);
     if (!parsed) {
         result.error = errorAt(name, original(), static_cast<std::size_t>(parsed.offset), describe(parsed.status));

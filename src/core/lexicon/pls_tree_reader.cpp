@@ -5,6 +5,7 @@
 #include "lexicon/markup_serializer.h"
 #include "lexicon/pls_frame.h"
 #include "lexicon/pls_root.h"
+#include "lexicon/xml_escape.h"
 
 #include <cstring>
 #include <deque>
@@ -49,13 +50,39 @@ bool isBlankText(const pugi::xml_node &node)
     return node.type() == pugi::node_pcdata && isBlank(node.value());
 }
 
+// The parser keeps a text that comes first in an element as the element's value (fewer nodes
+// for a large file); other texts are child nodes.
+std::string_view embeddedText(const pugi::xml_node &element)
+{
+    return element.type() == pugi::node_element ? element.value() : "";
+}
+
 // An entry counts when it has a child other than a lone run of white space.
 bool hasContent(const pugi::xml_node &node)
 {
     const pugi::xml_node child = node.first_child();
     if (!child)
-        return false;
+        return !isBlank(embeddedText(node).data());
     return child.next_sibling() || !isBlankText(child);
+}
+
+// The value an element gives, its first child's text, and the child that follows that text. No
+// value when the first child is not text; "" for an element without children.
+struct FirstText {
+    std::optional<std::string_view> value;
+    pugi::xml_node rest;
+};
+
+FirstText firstText(const pugi::xml_node &element)
+{
+    const pugi::xml_node first = element.first_child();
+    if (const std::string_view embedded = embeddedText(element); !embedded.empty())
+        return {embedded, first};
+    if (!first)
+        return {std::string_view(), first};
+    if (isText(first))
+        return {std::string_view(first.value()), first.next_sibling()};
+    return {std::nullopt, first};
 }
 
 std::size_t countAttributes(const pugi::xml_node &node)
@@ -146,6 +173,11 @@ void PlsTreeReader::readOutside(const pugi::xml_document &doc, const pugi::xml_n
 bool PlsTreeReader::readEntries(const pugi::xml_node &root, PlsFrame &frame)
 {
     const pugi::xml_node firstLexeme = root.child("lexeme");
+    if (const std::string_view text = embeddedText(root); !isBlank(text.data())) {
+        appendEscapedText(frame.head, text);
+        frame.head += "\r\n";
+        result_.hidden.add("nodes before the first entry");
+    }
     pugi::xml_node node = root.first_child();
     if (frame.ownRoot && node.type() == pugi::node_comment)
         node = node.next_sibling(); // the date comment, written afresh
@@ -178,7 +210,8 @@ bool PlsTreeReader::readEntries(const pugi::xml_node &root, PlsFrame &frame)
 // else) become bare records; any other entry keeps its markup with the record.
 bool PlsTreeReader::readEntry(const pugi::xml_node &entry, const std::string &leading)
 {
-    if (!leading.empty() || entry.first_attribute() || std::strcmp(entry.name(), "lexeme") != 0)
+    if (!leading.empty() || entry.first_attribute() || std::strcmp(entry.name(), "lexeme") != 0
+        || !embeddedText(entry).empty())
         return readMarkedEntry(entry, leading);
     Values values;
     int graphemes = 0;
@@ -191,10 +224,10 @@ bool PlsTreeReader::readEntry(const pugi::xml_node &entry, const std::string &le
         if (!field || static_cast<int>(*field) <= last)
             return readMarkedEntry(entry, leading);
         last = static_cast<int>(*field);
-        const pugi::xml_node first = child.first_child();
-        if (first && (!isText(first) || first.next_sibling()))
+        const FirstText text = firstText(child);
+        if (!text.value || text.rest)
             return readMarkedEntry(entry, leading);
-        values[*field] = first ? std::string_view(first.value()) : std::string_view();
+        values[*field] = text.value;
     }
     if (!validUtf8(values))
         return false;
@@ -229,21 +262,21 @@ bool PlsTreeReader::readMarkedEntry(const pugi::xml_node &entry, const std::stri
             }
             field = static_cast<LexiconField>(Grapheme + graphemes++);
         }
-        const pugi::xml_node first = child.first_child();
-        if (first && !isText(first)) {
+        const FirstText text = firstText(child);
+        if (!text.value) {
             const std::string word(values[Grapheme].value_or(std::string_view()));
             result_.elementErrors.push_back("ERROR: " + word + " - ошибка при обработке.");
             result_.hidden.add("field elements without a text");
             continue;
         }
-        values[*field] = first ? std::string_view(first.value()) : std::string_view();
+        values[*field] = text.value;
         if (childOfField[*field] >= 0) {
             fieldOfChild[static_cast<std::size_t>(childOfField[*field])] = -1;
             result_.hidden.add(std::string(child.name()) + " elements overridden by a later one");
         }
         childOfField[*field] = static_cast<int>(children.size() - 1);
         fieldOfChild.back() = static_cast<int>(*field);
-        if (first && first.next_sibling())
+        if (text.rest)
             result_.hidden.add("field elements with more than a text");
     }
     if (!validUtf8(values))
@@ -261,6 +294,11 @@ bool PlsTreeReader::readMarkedEntry(const pugi::xml_node &entry, const std::stri
     result_.hidden.add("attributes", countAttributes(entry));
 
     std::deque<std::string> texts; // what the items' views point to
+    if (const std::string_view text = embeddedText(entry); !text.empty()) {
+        appendEscapedText(texts.emplace_back(), text);
+        markup.items.push_back({false, 0, texts.back(), {}});
+        result_.hidden.add("texts inside entries");
+    }
     for (std::size_t i = 0; i < children.size(); ++i) {
         EntryMarkup::Item item;
         std::string &text = texts.emplace_back();
@@ -269,8 +307,7 @@ bool PlsTreeReader::readMarkedEntry(const pugi::xml_node &entry, const std::stri
             item.field = static_cast<std::size_t>(fieldOfChild[i]);
             MarkupSerializer::appendAttributes(text, children[i]);
             std::string &rest = texts.emplace_back();
-            const pugi::xml_node first = children[i].first_child();
-            for (pugi::xml_node after = first ? first.next_sibling() : first; after; after = after.next_sibling())
+            for (pugi::xml_node after = firstText(children[i]).rest; after; after = after.next_sibling())
                 MarkupSerializer::appendInline(rest, after);
             item.rest = rest;
         } else if (markup.inlineContent) {

@@ -170,14 +170,22 @@ private:
     std::vector<std::optional<std::string_view>> values_;
 };
 
-// Room for the whole file, so that the text is never moved while it grows: markup around a
-// record takes less than its stored bytes do plus its tags.
-std::size_t sizeEstimate(const RecordTable &table, const PlsFrame &frame)
+// The size of the whole file, at most a little more, so that the text is never moved while it
+// grows and takes no more memory than it needs (memory freed by the reader is then reused).
+std::size_t sizeEstimate(const RecordTable &table, const PlsFrame &frame, const std::vector<std::string> &elements)
 {
     std::size_t size = 512 + frame.declaration.size() + frame.prolog.size() + frame.rootStartTag.size()
-        + frame.head.size() + frame.tail.size() + frame.epilog.size();
-    for (std::size_t row = 0; row < table.recordCount(); ++row)
-        size += 2 * table.recordAt(row).byteSize() + 160;
+        + frame.head.size() + frame.tail.size() + frame.epilog.size() + frame.rootName.size();
+    std::vector<std::optional<std::string_view>> values;
+    for (std::size_t row = 0; row < table.recordCount(); ++row) {
+        const Record &record = table.recordAt(row);
+        values.resize(record.fieldCount());
+        record.unpackValues(values);
+        size += 32 + record.extra().size(); // the lexeme's own tags, what else the entry held
+        for (std::size_t f = 0; f < values.size() && f < elements.size(); ++f)
+            if (values[f] && !elements[f].empty())
+                size += 11 + 2 * elements[f].size() + escapedTextSize(*values[f]);
+    }
     return size;
 }
 
@@ -187,8 +195,9 @@ std::string PlsWriter::write(const RecordTable &table, bool byteOrderMark, const
 {
     const PlsFrame own;
     const PlsFrame &frame = table.frame() ? *table.frame() : own;
+    const std::vector<std::string> elements = elementNames(table.layout());
     std::string out;
-    out.reserve(sizeEstimate(table, frame));
+    out.reserve(sizeEstimate(table, frame, elements));
     if (byteOrderMark)
         out += "\xEF\xBB\xBF";
     out += frame.declaration.empty() ? kDeclaration : std::string_view(frame.declaration);
@@ -204,7 +213,6 @@ std::string PlsWriter::write(const RecordTable &table, bool byteOrderMark, const
         out += "\r\n";
     }
     out += frame.head;
-    const std::vector<std::string> elements = elementNames(table.layout());
     EntryWriter entries(out, elements);
     for (std::size_t row = 0; row < table.recordCount(); ++row)
         entries.write(table.recordAt(row));

@@ -34,6 +34,23 @@ void appendEscapedText(std::string &out, std::string_view text)
     }
 }
 
+std::size_t escapedTextSize(std::string_view text)
+{
+    std::size_t size = text.size();
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '<' || c == '>')
+            size += 3;
+        else if (c == '&')
+            size += 4;
+        else if (c == '\n')
+            size += 1;
+        else if (c < 32)
+            size += c < 16 ? 4 : 5; // "&#xN;" or "&#xNN;"
+    }
+    return size;
+}
+
 void appendEscapedAttribute(std::string &out, std::string_view value)
 {
     for (const char ch : value) {

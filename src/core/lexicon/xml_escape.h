@@ -10,6 +10,9 @@ namespace lexorama::lexicon {
 /// character reference (so a carriage return or tab reads back as itself).
 void appendEscapedText(std::string &out, std::string_view text);
 
+/// The number of bytes appendEscapedText appends for text.
+std::size_t escapedTextSize(std::string_view text);
+
 /// Appends an attribute value for a double-quoted attribute: "&", "<" and '"' as entities and
 /// characters below 32 as character references, so that the value reads back unchanged.
 void appendEscapedAttribute(std::string &out, std::string_view value);
