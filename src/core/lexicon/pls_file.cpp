@@ -46,6 +46,7 @@ void appendPls(RecordTable &table, PlsReader::Result &&result, Feedback &feedbac
     if (table.isEmpty() && !table.isFiltered())
         table.setFrame(std::move(result.frame));
     DisplayPause pause(table);
+    table.reserve(result.records.size());
     for (Record &record : result.records)
         table.appendRecord(std::move(record));
 }

@@ -1,6 +1,8 @@
 #include "lexicon/pls_reader.h"
 
 #include "common/utf8.h"
+#include "lexicon/large_buffer.h"
+#include "lexicon/parse_arena.h"
 #include "lexicon/pls_frame.h"
 #include "lexicon/pls_tree_reader.h"
 #include "lexicon/xml_encoding.h"
@@ -102,6 +104,7 @@ PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &
 {
     PlsReader::Result result;
     const std::string start(text, std::min(size, kStartCopy));
+    const ParseArena arena(2 * size); // the nodes take less than twice the text; declared before doc
     pugi::xml_document doc;
     const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_comments
         | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_declaration | pugi::parse_doctype
@@ -146,7 +149,7 @@ PlsReader::Result parseBytes(char *bytes, std::size_t size, const std::string &n
 }
 
 struct FileBytes {
-    std::unique_ptr<char[]> data; // not zeroed first: the read fills it
+    LargeBuffer buffer;
     std::size_t size = 0;
 };
 
@@ -160,22 +163,22 @@ std::optional<FileBytes> readWhole(const std::string &path, std::string &error)
             ::close(fd);
         return std::nullopt;
     }
-    FileBytes file;
     if (static_cast<std::size_t>(info.st_size) > kMaxFileSize) {
         error = "ERROR: " + path + ": файл слишком велик для словаря";
-    } else {
-        const auto wanted = static_cast<std::size_t>(info.st_size);
-        file.data.reset(new char[wanted]);
-        while (file.size < wanted) {
-            const ssize_t n = ::read(fd, file.data.get() + file.size, wanted - file.size);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                error = "ERROR: " + path + ": " + std::strerror(errno);
-            if (n <= 0)
-                break; // an error, or the file got shorter
-            file.size += static_cast<std::size_t>(n);
-        }
+        ::close(fd);
+        return std::nullopt;
+    }
+    const auto wanted = static_cast<std::size_t>(info.st_size);
+    FileBytes file {LargeBuffer(wanted), 0};
+    while (file.size < wanted) {
+        const ssize_t n = ::read(fd, file.buffer.data() + file.size, wanted - file.size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            error = "ERROR: " + path + ": " + std::strerror(errno);
+        if (n <= 0)
+            break; // an error, or the file got shorter
+        file.size += static_cast<std::size_t>(n);
     }
     ::close(fd);
     if (!error.empty())
@@ -191,10 +194,10 @@ PlsReader::Result PlsReader::readFile(const std::string &path)
     std::optional<FileBytes> file = readWhole(path, result.error);
     if (!file)
         return result;
-    return parseBytes(file->data.get(), file->size, path, [&path] {
+    return parseBytes(file->buffer.data(), file->size, path, [&path] {
         std::string ignored;
         std::optional<FileBytes> again = readWhole(path, ignored);
-        return again ? std::string(again->data.get(), again->size) : std::string();
+        return again ? std::string(again->buffer.data(), again->size) : std::string();
     });
 }
 

@@ -348,6 +348,17 @@ void RecordTable::appendRecord(Record record)
     notify([row](TableObserver &o) { o.rowInserted(row); });
 }
 
+void RecordTable::reserve(std::size_t moreRecords)
+{
+    const std::size_t total = rows_.size() + moreRecords;
+    rows_.reserve(total);
+    alive_.reserve(total);
+    marked_.reserve(total);
+    view_.reserve(view_.size() + moreRecords);
+    if (rowMapValid_)
+        rowOfBookmark_.reserve(total);
+}
+
 void RecordTable::replaceRecord(Bookmark bookmark, Record record)
 {
     if (!alive(bookmark))

@@ -86,6 +86,8 @@ public:
     void emptyTable();
     /// Adds a finished record at the end without touching state or cursor (bulk loads).
     void appendRecord(Record record);
+    /// Makes room for this many more records, so that a bulk load does not move the table.
+    void reserve(std::size_t moreRecords);
     /// Replaces a stored record in place (bulk updates); the cursor stays.
     void replaceRecord(Bookmark bookmark, Record record);
     /// Removes these records; the cursor moves to the row that takes the current one's place.
