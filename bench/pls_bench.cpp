@@ -1,5 +1,6 @@
 // Opening and saving a 200,000-lexeme lexicon, against a bare pugixml parse of the same file.
 // Goals: open <= 1.5x the bare parse, save <= 1x it, the open table <= 2x the file size.
+// Whole processes (lexorama-cli convert against xmllint): bench/pls_convert.sh.
 #include "common/feedback.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_file.h"
@@ -76,7 +77,7 @@ double bestSeconds(int runs, const std::function<void()> &job)
 int main(int argc, char **argv)
 {
     // "pls_bench --write FILE [N]" only writes the test lexicon, for timing whole processes
-    // (lexorama-cli convert against xmllint --noout, see bench/pls_convert.sh).
+    // (bench/pls_convert.sh).
     if (argc > 2 && std::string(argv[1]) == "--write") {
         generate(argv[2], argc > 3 ? std::stoul(argv[3]) : 200000);
         return 0;
