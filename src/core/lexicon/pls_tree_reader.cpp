@@ -45,11 +45,6 @@ bool isBlank(const char *text)
     return true;
 }
 
-bool isBlankText(const pugi::xml_node &node)
-{
-    return node.type() == pugi::node_pcdata && isBlank(node.value());
-}
-
 // The parser keeps a text that comes first in an element as the element's value (fewer nodes
 // for a large file); other texts are child nodes.
 std::string_view embeddedText(const pugi::xml_node &element)
@@ -57,13 +52,11 @@ std::string_view embeddedText(const pugi::xml_node &element)
     return element.type() == pugi::node_element ? element.value() : "";
 }
 
-// An entry counts when it has a child other than a lone run of white space.
+// An entry counts when it has a child other than a lone run of white space (which the parser
+// keeps as the element's value).
 bool hasContent(const pugi::xml_node &node)
 {
-    const pugi::xml_node child = node.first_child();
-    if (!child)
-        return !isBlank(embeddedText(node).data());
-    return child.next_sibling() || !isBlankText(child);
+    return node.first_child() || !isBlank(embeddedText(node).data());
 }
 
 // The value an element gives, its first child's text, and the child that follows that text. No
@@ -182,8 +175,6 @@ bool PlsTreeReader::readEntries(const pugi::xml_node &root, PlsFrame &frame)
     if (frame.ownRoot && node.type() == pugi::node_comment)
         node = node.next_sibling(); // the date comment, written afresh
     for (; node != firstLexeme; node = node.next_sibling()) {
-        if (isBlankText(node))
-            continue; // the lone white space of a root without other children
         MarkupSerializer::appendLine(frame.head, node, 1);
         result_.hidden.add("nodes before the first entry");
     }
