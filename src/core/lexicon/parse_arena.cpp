@@ -11,7 +11,7 @@ namespace {
 thread_local ParseArena *current = nullptr;
 
 constexpr std::size_t kAlignment = alignof(std::max_align_t);
-constexpr std::size_t kMinimumBuffer = std::size_t(4) << 20;
+constexpr std::size_t kMinimumBuffer = std::size_t(64) << 10;
 
 } // namespace
 
@@ -50,7 +50,7 @@ void *ParseArena::take(std::size_t size)
 {
     size = (size + kAlignment - 1) / kAlignment * kAlignment;
     if (used_ + size > buffers_.back().capacity()) {
-        buffers_.emplace_back(std::max(size, buffers_.back().capacity()));
+        buffers_.emplace_back(std::max(size, 2 * buffers_.back().capacity()));
         used_ = 0;
     }
     void *p = buffers_.back().data() + used_;

@@ -203,6 +203,20 @@ INSTANTIATE_TEST_SUITE_P(AnyEncoding, PlsReaderErrorPositions, ::testing::Values
     EncodingCase{"Utf32BeWithMark", "UTF-32BE", nullptr, std::string("\0\0\xFE\xFF", 4)}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The parser's nodes outgrow the memory set aside for them (a node takes far more than "<a/>").
+TEST(PlsReader, DocumentsOfTinyElementsReadWhole)
+{
+    std::string body = "<lexeme><grapheme>a</grapheme></lexeme>";
+    for (int i = 0; i < 20000; ++i)
+        body += "<a/>";
+    const auto result = PlsReader::readBytes(lexicon(body + "<lexeme><grapheme>b</grapheme></lexeme>"), "tiny.pls");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.records.size(), 2u);
+    EXPECT_EQ(result.records[1].text(Grapheme), "b");
+    ASSERT_FALSE(result.hidden.kinds().empty());
+    EXPECT_EQ(result.hidden.kinds().back(), std::make_pair(std::string("nodes between entries"), std::size_t(20000)));
+}
+
 TEST(PlsReader, MissingFileIsReported)
 {
     const auto result = PlsReader::readFile("/nonexistent/x.pls");
