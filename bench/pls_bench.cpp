@@ -1,5 +1,6 @@
 // Opening and saving a 200,000-lexeme lexicon, against a bare pugixml parse of the same file.
 // Goals: open <= 1.5x the bare parse, save <= 1x it, the open table <= 2x the file size.
+// Whole processes (lexorama-cli convert against xmllint): bench/pls_convert.sh.
 #include "bench_lexicon.h"
 #include "common/feedback.h"
 #include "lexicon/lexicon_layout.h"
@@ -46,6 +47,12 @@ double bestSeconds(int runs, const std::function<void()> &job)
 
 int main(int argc, char **argv)
 {
+    // "pls_bench --write FILE [N]" only writes the test lexicon, for timing whole processes
+    // (bench/pls_convert.sh).
+    if (argc > 2 && std::string(argv[1]) == "--write") {
+        generateLexicon(argv[2], argc > 3 ? std::stoul(argv[3]) : 200000);
+        return 0;
+    }
     const std::size_t lexemes = argc > 1 ? std::stoul(argv[1]) : 200000;
     const std::string dir = std::filesystem::temp_directory_path() / "lexorama-pls-bench";
     std::filesystem::create_directories(dir);

@@ -1,5 +1,6 @@
 #include "cli/cli_run.h"
 #include "support/temp_dir.h"
+#include "support/xml_information.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,30 @@ TEST(DumpCommand, PrintsNineFieldsWithNullsAndEscapes)
     EXPECT_EQ(r.code, Success);
     EXPECT_EQ(r.out, "a\\\\b\\tc\t\\N\t\\N\tl1\\nl2\\r\t\t\\N\t\\N\t\\N\t\\N\n"
                      "x\t\\N\t\\N\t\\N\t\\N\t\\N\t\\N\t\\N\t\\N\n");
-    EXPECT_EQ(r.err, "ERROR: x - ошибка при обработке.\n");
+    EXPECT_EQ(r.err, "ERROR: x - ошибка при обработке.\n"
+                     "foreign root: <lexicon>\n"
+                     "field elements without a text: 1\n");
+}
+
+TEST(DumpCommand, CountsWhatTheFieldsDoNotShow)
+{
+    test::TempDir dir;
+    test::writeFile(dir.file("x.pls"),
+                    "<lexicon version=\"1.0\"\n  alphabet=\"ipa\"><meta name=\"a\" content=\"b\"/>"
+                    "<lexeme role=\"n\"><grapheme>a</grapheme><grapheme>b</grapheme><grapheme>c</grapheme>"
+                    "<grapheme>d</grapheme><grapheme>e</grapheme><phoneme>1</phoneme><phoneme prefer=\"true\">2</phoneme>"
+                    "<!-- c --><example>x</example><example>y</example></lexeme><!-- between -->"
+                    "<lexeme><grapheme>f</grapheme></lexeme></lexicon>");
+    const CliRun r = run({"dump", dir.file("x.pls")});
+    EXPECT_EQ(r.code, Success);
+    EXPECT_EQ(r.err, "foreign root: <lexicon version=\"1.0\" alphabet=\"ipa\">\n"
+                     "nodes before the first entry: 1\n"
+                     "extra grapheme elements: 2\n"
+                     "phoneme elements overridden by a later one: 1\n"
+                     "comments inside entries: 1\n"
+                     "example elements: 2\n"
+                     "attributes: 2\n"
+                     "nodes between entries: 1\n");
 }
 
 TEST(DumpCommand, RefusesBrokenFilesAndBadUsage)
@@ -37,7 +61,7 @@ TEST(DumpCommand, RefusesBrokenFilesAndBadUsage)
     EXPECT_EQ(run({}).code, BadUsage);
 }
 
-TEST(ConvertCommand, WritesTheProgramLayoutWithOrWithoutByteOrderMark)
+TEST(ConvertCommand, KeepsTheFileWholeWithOrWithoutByteOrderMark)
 {
     test::TempDir dir;
     const std::string in = test::dataFile("lexicon/pls/en_texttotalk_stutter_replacers.pls");
@@ -48,6 +72,7 @@ TEST(ConvertCommand, WritesTheProgramLayoutWithOrWithoutByteOrderMark)
     EXPECT_EQ(a.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(a.substr(3), b);
     EXPECT_EQ(run({"dump", in}).out, run({"dump", dir.file("a.pls")}).out);
+    EXPECT_EQ(test::xmlInformation(a), test::xmlInformation(test::readFile(in)));
 }
 
 TEST(ConvertCommand, UnreadableInputLeavesTheOutputUntouched)

@@ -28,7 +28,11 @@ void appendPls(RecordTable &table, PlsReader::Result &&result, Feedback &feedbac
 {
     for (const std::string &problem : result.elementErrors)
         feedback.message(problem);
+    // A filtered table that shows nothing may still hold records: it keeps its frame.
+    if (table.isEmpty() && !table.isFiltered())
+        table.setFrame(std::move(result.frame));
     DisplayPause pause(table);
+    table.reserve(result.records.size());
     for (Record &record : result.records)
         table.appendRecord(std::move(record));
 }

@@ -12,15 +12,16 @@ namespace lexorama::lexicon {
 
 class RecordTable;
 
+/// Appends what readFile/readBytes read to table, reporting each element problem; an empty table also takes the file's frame.
+void appendPls(RecordTable &table, PlsReader::Result &&result, Feedback &feedback);
+
 /// Appends the entries of a PLS file to table. Per-element problems are reported and the entry
 /// is still added; a file that cannot be read or parsed is reported and adds nothing.
 bool OpenFilePLS(RecordTable &table, const std::string &path, Feedback &feedback);
 
-/// Appends what readFile/readBytes read to table, reporting each element problem; an empty table also takes the file's frame.
-void appendPls(RecordTable &table, PlsReader::Result &&result, Feedback &feedback);
-
-/// Writes table's records in its present order as a PLS file, replacing the file in one step:
-/// if writing fails the old file is left as it was and the system's message is reported.
+/// Writes table's records in its present order as a PLS file, with the table's frame, replacing
+/// the file in one step: if writing fails the old file is left as it was and the system's message
+/// is reported.
 bool SaveFilePLS(RecordTable &table, const std::string &path, bool noByteOrderMark, Feedback &feedback);
 
 /// Writes an empty lexicon file (with byte-order mark).

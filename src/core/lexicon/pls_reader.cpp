@@ -1,24 +1,32 @@
 #include "lexicon/pls_reader.h"
 
 #include "common/utf8.h"
-#include "lexicon/lexicon_layout.h"
+#include "lexicon/large_buffer.h"
+#include "lexicon/parse_arena.h"
+#include "lexicon/pls_frame.h"
+#include "lexicon/pls_tree_reader.h"
 #include "lexicon/xml_encoding.h"
 
-#include <array>
-#include <functional>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <pugixml.hpp>
-#include <sstream>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lexorama::lexicon {
 
 namespace {
 
 constexpr std::size_t kMaxFileSize = std::size_t(1) << 31;
+// A copy of the file's start is kept before the in-place parse takes the text apart, for the
+// root's start tag.
+constexpr std::size_t kStartCopy = 64 * 1024;
 
 const char *describe(pugi::xml_parse_status status)
 {
@@ -39,156 +47,143 @@ const char *describe(pugi::xml_parse_status status)
     }
 }
 
+// text is the file as UTF-8, so characters count the same as in the file's own encoding; a
+// byte-order mark is no character.
 std::string errorAt(const std::string &name, std::string_view text, std::size_t offset, const std::string &what)
 {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (text.starts_with(bom) && offset >= bom.size()) {
+        text.remove_prefix(bom.size());
+        offset -= bom.size();
+    }
     const utf8::Position p = utf8::positionOf(text, offset);
     return "ERROR: " + name + ": строка " + std::to_string(p.line) + ", позиция " + std::to_string(p.column)
         + ": " + what;
 }
 
-// Which field an element of an entry fills; Grapheme stands for the grapheme counter.
-std::optional<LexiconField> fieldOf(const char *name)
+// The start tag whose name begins at nameOffset, as it stands, with CR LF line breaks. An
+// empty-element tag loses its "/": the writer closes the root with an end tag.
+std::string rawStartTag(std::string_view text, std::size_t nameOffset)
 {
-    static constexpr std::array<std::pair<std::string_view, LexiconField>, 6> names = {{
-        {"grapheme", Grapheme},
-        {"phoneme", PhonemeField},
-        {"alias", Alias},
-        {"grammar", Grammar},
-        {"lexname", Lexname},
-        {"comment", Comment},
-    }};
-    for (const auto &[elementName, field] : names)
-        if (name[0] == elementName[0] && elementName == name)
-            return field;
-    return std::nullopt;
-}
-
-bool isBlank(const char *text)
-{
-    for (; *text; ++text)
-        if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r')
-            return false;
-    return true;
-}
-
-// An entry counts when it has a child other than a lone run of white space.
-bool hasContent(const pugi::xml_node &node)
-{
-    const pugi::xml_node child = node.first_child();
-    if (!child)
-        return false;
-    return child.next_sibling() || child.type() != pugi::node_pcdata || !isBlank(child.value());
-}
-
-class EntryWalker {
-public:
-    EntryWalker(std::string_view buffer, PlsReader::Result &result)
-        : buffer_(buffer), result_(result) {}
-
-    /// Offset in the file of the first byte that is not valid UTF-8, when walk() failed.
-    std::size_t badOffset() const { return badOffset_; }
-
-    // False when a value is not valid UTF-8.
-    bool walk(const pugi::xml_node &root)
-    {
-        for (pugi::xml_node entry = root.child("lexeme"); entry; entry = entry.next_sibling()) {
-            if (hasContent(entry) && !readEntry(entry))
-                return false;
+    char quote = 0;
+    std::size_t end = nameOffset;
+    for (; end < text.size(); ++end) {
+        const char c = text[end];
+        if (quote != 0) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            break;
         }
-        return true;
     }
-
-private:
-    bool readEntry(const pugi::xml_node &entry)
-    {
-        std::array<std::optional<std::string_view>, LexiconFieldCount> values;
-        int graphemes = 0;
-        for (pugi::xml_node child = entry.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element)
-                continue;
-            auto field = fieldOf(child.name());
-            if (!field)
-                continue;
-            if (*field == Grapheme) {
-                if (graphemes >= 3)
-                    continue;
-                field = static_cast<LexiconField>(Grapheme + graphemes++);
-            }
-            const pugi::xml_node first = child.first_child();
-            if (!first) {
-                values[*field] = std::string_view();
-                continue;
-            }
-            if (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata) {
-                const std::string word(values[Grapheme].value_or(std::string_view()));
-                result_.elementErrors.push_back("ERROR: " + word + " - ошибка при обработке.");
-                continue;
-            }
-            const std::string_view text(first.value());
-            if (const std::size_t bad = utf8::findInvalid(text); bad != std::string_view::npos) {
-                badOffset_ = static_cast<std::size_t>(text.data() - buffer_.data()) + bad;
-                return false;
-            }
-            values[*field] = text;
+    if (end >= text.size())
+        return {};
+    std::string_view tag = text.substr(nameOffset - 1, end - nameOffset + 1);
+    if (tag.ends_with('/'))
+        tag.remove_suffix(1);
+    std::string out;
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+        if (tag[i] == '\r' || tag[i] == '\n') {
+            out += "\r\n";
+            if (tag[i] == '\r' && i + 1 < tag.size() && tag[i + 1] == '\n')
+                ++i;
+        } else {
+            out += tag[i];
         }
-        result_.records.push_back(Record::fromValues(values));
-        return true;
     }
+    return out + '>';
+}
 
-    std::string_view buffer_;
-    PlsReader::Result &result_;
-    std::size_t badOffset_ = 0;
-};
+using OriginalText = std::function<std::string()>;
 
-using OriginalBytes = std::function<std::string()>;
-
-// Parses work in place (no copy of a large file); the original bytes are fetched again only to
-// turn an error offset into line and column.
-PlsReader::Result parseInPlace(std::string &work, const std::string &name, const OriginalBytes &original)
+// Parses text (UTF-8) in place, with no copy of a large file; the original text is fetched again
+// only to turn an error offset into line and column, or for a root start tag after a long prolog.
+PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &name, const OriginalText &original)
 {
     PlsReader::Result result;
-    if (std::string problem = convertDeclaredEncoding(work); !problem.empty()) {
-        result.error = "ERROR: " + name + ": " + problem;
-        return result;
-    }
+    const std::string start(text, std::min(size, kStartCopy));
+    const ParseArena arena(2 * size); // the nodes take less than twice the text; declared before doc
     pugi::xml_document doc;
     const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_comments
-        | pugi::parse_pi | pugi::parse_ws_pcdata_single;
-    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(work.data(), work.size(), options);
+        | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_declaration | pugi::parse_doctype
+        | pugi::parse_wconv_attribute | pugi::parse_embed_pcdata;
+    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(text, size, options, pugi::encoding_utf8);
     if (!parsed) {
         result.error = errorAt(name, original(), static_cast<std::size_t>(parsed.offset), describe(parsed.status));
         return result;
     }
-    result.records.reserve(work.size() / 96); // a lexeme of the usual size takes about 100 bytes
-    EntryWalker walker(work, result);
-    if (!walker.walk(doc.document_element())) {
-        result.records.clear();
-        result.elementErrors.clear();
-        result.error = errorAt(name, original(), walker.badOffset(), "недопустимая последовательность UTF-8");
+    result.records.reserve(size / 96); // a lexeme of the usual size takes about 100 bytes
+    PlsTreeReader reader({text, size}, result);
+    const auto rootStartTag = [&] {
+        const auto nameOffset = static_cast<std::size_t>(doc.document_element().name() - text);
+        std::string tag = rawStartTag(start, nameOffset);
+        return tag.empty() ? rawStartTag(original(), nameOffset) : tag;
+    };
+    if (!reader.read(doc, rootStartTag)) {
+        result = PlsReader::Result();
+        result.error = errorAt(name, original(), reader.badOffset(), "недопустимая последовательность UTF-8");
     }
     return result;
 }
 
-std::optional<std::string> readWhole(const std::string &path, std::string &error)
+// bytes are the file's: brought to UTF-8 first when they are in another encoding.
+PlsReader::Result parseBytes(char *bytes, std::size_t size, const std::string &name,
+                             const std::function<std::string()> &originalBytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    Utf8Text utf8 = convertToUtf8({bytes, size});
+    const auto original = [&originalBytes] {
+        std::string again = originalBytes();
+        Utf8Text converted = convertToUtf8(again);
+        return converted.converted ? std::move(converted.text) : again;
+    };
+    if (!utf8.error.empty()) {
+        PlsReader::Result result;
+        result.error = "ERROR: " + name + ": " + utf8.error;
+        return result;
+    }
+    if (utf8.converted)
+        return parseInPlace(utf8.text.data(), utf8.text.size(), name, original);
+    return parseInPlace(bytes, size, name, original);
+}
+
+struct FileBytes {
+    LargeBuffer buffer;
+    std::size_t size = 0;
+};
+
+std::optional<FileBytes> readWhole(const std::string &path, std::string &error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
         error = "ERROR: " + path + ": " + std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
         return std::nullopt;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || static_cast<std::size_t>(size) > kMaxFileSize) {
+    if (static_cast<std::size_t>(info.st_size) > kMaxFileSize) {
         error = "ERROR: " + path + ": файл слишком велик для словаря";
+        ::close(fd);
         return std::nullopt;
     }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), size)) {
-        error = "ERROR: " + path + ": не удалось прочитать файл";
-        return std::nullopt;
+    const auto wanted = static_cast<std::size_t>(info.st_size);
+    FileBytes file {LargeBuffer(wanted), 0};
+    while (file.size < wanted) {
+        const ssize_t n = ::read(fd, file.buffer.data() + file.size, wanted - file.size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            error = "ERROR: " + path + ": " + std::strerror(errno);
+        if (n <= 0)
+            break; // an error, or the file got shorter
+        file.size += static_cast<std::size_t>(n);
     }
-    return bytes;
+    ::close(fd);
+    if (!error.empty())
+        return std::nullopt;
+    return file;
 }
 
 } // namespace
@@ -196,25 +191,20 @@ std::optional<std::string> readWhole(const std::string &path, std::string &error
 PlsReader::Result PlsReader::readFile(const std::string &path)
 {
     Result result;
-    std::optional<std::string> bytes = readWhole(path, result.error);
-    if (!bytes)
+    std::optional<FileBytes> file = readWhole(path, result.error);
+    if (!file)
         return result;
-    return parseInPlace(*bytes, path, [&path] {
+    return parseBytes(file->buffer.data(), file->size, path, [&path] {
         std::string ignored;
-        std::string again = readWhole(path, ignored).value_or(std::string());
-        convertDeclaredEncoding(again);
-        return again;
+        std::optional<FileBytes> again = readWhole(path, ignored);
+        return again ? std::string(again->buffer.data(), again->size) : std::string();
     });
 }
 
 PlsReader::Result PlsReader::readBytes(std::string_view bytes, const std::string &name)
 {
     std::string work(bytes);
-    return parseInPlace(work, name, [bytes] {
-        std::string again(bytes);
-        convertDeclaredEncoding(again);
-        return again;
-    });
+    return parseBytes(work.data(), work.size(), name, [bytes] { return std::string(bytes); });
 }
 
 } // namespace lexorama::lexicon

@@ -10,6 +10,14 @@ class RecordTable;
 /// optional byte-order mark, CR LF line ends, the lexicon root with its five attributes, a date
 /// comment, then one lexeme per record in the table's present order. Null fields are left out,
 /// empty strings give empty elements, tag is never written.
+///
+/// What the reader kept of another program's file goes back in its place: the table's frame
+/// (RecordTable::frame: declaration, prolog, the root's start tag as it stood instead of the
+/// program's root and date comment, nodes before and after the entries) and each record's entry
+/// markup (Record::extra). The element that gave a field takes the field's present value and
+/// keeps its attributes; a field that is now null drops its element; a field that had no
+/// element gets one after the element of the nearest earlier field (else before that of the
+/// nearest later field, else first).
 class PlsWriter {
 public:
     /// The file's bytes. date is the text of the date comment.

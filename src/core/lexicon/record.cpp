@@ -1,73 +1,18 @@
 #include "lexicon/record.h"
 
+#include "lexicon/varint.h"
+
 #include <cstring>
 #include <stdexcept>
 
 namespace lexorama::lexicon {
-
-namespace {
-
-std::size_t getVarint(std::string_view in, std::size_t &pos)
-{
-    std::size_t n = 0;
-    int shift = 0;
-    for (;;) {
-        const auto b = static_cast<unsigned char>(in[pos++]);
-        n |= static_cast<std::size_t>(b & 0x7F) << shift;
-        if (!(b & 0x80))
-            return n;
-        shift += 7;
-    }
-}
-
-struct Slot {
-    bool null = true;
-    std::string_view value;
-};
-
-std::vector<Slot> unpack(std::string_view packed, std::size_t count)
-{
-    std::vector<Slot> slots(count);
-    std::size_t pos = 0;
-    std::vector<std::size_t> codes(count);
-    for (std::size_t i = 0; i < count; ++i)
-        codes[i] = getVarint(packed, pos);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (codes[i] == 0)
-            continue;
-        slots[i].null = false;
-        slots[i].value = packed.substr(pos, codes[i] - 1);
-        pos += codes[i] - 1;
-    }
-    return slots;
-}
-
-std::size_t varintSize(std::size_t n)
-{
-    std::size_t size = 1;
-    for (; n >= 0x80; n >>= 7)
-        ++size;
-    return size;
-}
-
-char *writeVarint(char *out, std::size_t n)
-{
-    while (n >= 0x80) {
-        *out++ = static_cast<char>((n & 0x7F) | 0x80);
-        n >>= 7;
-    }
-    *out++ = static_cast<char>(n);
-    return out;
-}
-
-} // namespace
 
 Record::Record(std::size_t fieldCount)
 {
     if (fieldCount > 127)
         throw std::length_error("too many fields");
     const std::vector<std::optional<std::string_view>> nulls(fieldCount);
-    assign(nulls);
+    assign(nulls, {});
 }
 
 Record::Record(const Record &other)
@@ -84,37 +29,71 @@ Record &Record::operator=(const Record &other)
     return *this;
 }
 
-Record Record::fromValues(std::span<const std::optional<std::string_view>> values)
+Record Record::fromValues(std::span<const std::optional<std::string_view>> values, std::string_view extra)
 {
     Record r;
-    r.assign(values);
+    r.assign(values, extra);
     return r;
 }
 
 // Sized once and written in place: this runs for every record of a file being opened.
-void Record::assign(std::span<const std::optional<std::string_view>> values)
+void Record::assign(std::span<const std::optional<std::string_view>> values, std::string_view extra)
 {
-    std::size_t total = 1;
+    std::size_t total = 1 + extra.size();
     for (const auto &v : values)
-        total += v ? varintSize(v->size() + 1) + v->size() : 1;
+        total += v ? varint::size(v->size() + 1) + v->size() : 1;
     std::unique_ptr<char[]> data(new char[total]);
     char *p = data.get();
-    *p++ = static_cast<char>(values.size());
+    *p++ = static_cast<char>(values.size() | (extra.empty() ? 0 : 0x80));
     for (const auto &v : values)
-        p = writeVarint(p, v ? v->size() + 1 : 0);
+        p = varint::write(p, v ? v->size() + 1 : 0);
     for (const auto &v : values) {
         if (v && !v->empty()) {
             std::memcpy(p, v->data(), v->size());
             p += v->size();
         }
     }
+    if (!extra.empty())
+        std::memcpy(p, extra.data(), extra.size());
     data_ = std::move(data); // values may point into the old buffer: replace it only now
     size_ = static_cast<std::uint32_t>(total);
 }
 
 std::size_t Record::fieldCount() const
 {
-    return size_ == 0 ? 0 : static_cast<unsigned char>(data_[0]);
+    return size_ == 0 ? 0 : static_cast<unsigned char>(data_[0] & 0x7F);
+}
+
+std::size_t Record::valuesEnd() const
+{
+    const std::string_view all = bytes();
+    std::size_t pos = 1;
+    std::size_t lengths = 0;
+    for (std::size_t i = fieldCount(); i > 0; --i)
+        if (const std::size_t code = varint::read(all, pos); code > 0)
+            lengths += code - 1;
+    return pos + lengths;
+}
+
+std::string_view Record::extra() const
+{
+    if (!hasExtra())
+        return {};
+    return bytes().substr(valuesEnd());
+}
+
+void Record::setExtra(std::string_view extra)
+{
+    if (extra.empty() && !hasExtra())
+        return;
+    const std::string kept = size_ ? std::string(bytes().substr(0, valuesEnd())) : std::string(1, '\0');
+    std::unique_ptr<char[]> data(new char[kept.size() + extra.size()]);
+    std::memcpy(data.get(), kept.data(), kept.size());
+    if (!extra.empty())
+        std::memcpy(data.get() + kept.size(), extra.data(), extra.size());
+    data[0] = static_cast<char>((kept[0] & 0x7F) | (extra.empty() ? 0 : 0x80));
+    data_ = std::move(data);
+    size_ = static_cast<std::uint32_t>(kept.size() + extra.size());
 }
 
 std::optional<std::string_view> Record::value(std::size_t field) const
@@ -127,14 +106,14 @@ std::optional<std::string_view> Record::value(std::size_t field) const
     std::size_t offset = 0;
     std::size_t code = 0;
     for (std::size_t i = 0; i <= field; ++i) {
-        code = getVarint(body, pos);
+        code = varint::read(body, pos);
         if (i < field && code > 0)
             offset += code - 1;
     }
     if (code == 0)
         return std::nullopt;
     for (std::size_t i = field + 1; i < count; ++i)
-        getVarint(body, pos);
+        varint::read(body, pos);
     return body.substr(pos + offset, code - 1);
 }
 
@@ -148,18 +127,31 @@ std::string_view Record::text(std::size_t field) const
     return value(field).value_or(std::string_view());
 }
 
+void Record::unpackValues(std::span<std::optional<std::string_view>> values) const
+{
+    const std::string_view all = bytes();
+    const std::size_t count = fieldCount();
+    std::size_t pos = 1;
+    for (std::size_t i = 0; i < count; ++i)
+        varint::read(all, pos);
+    std::size_t offset = pos; // the values follow the lengths
+    pos = 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t code = varint::read(all, pos);
+        values[i] = code == 0 ? std::nullopt : std::optional(all.substr(offset, code - 1));
+        offset += code == 0 ? 0 : code - 1;
+    }
+}
+
 void Record::setValue(std::size_t field, std::optional<std::string_view> value)
 {
     const std::size_t count = fieldCount();
     if (field >= count)
         throw std::out_of_range("field index");
-    const auto slots = unpack(bytes().substr(1), count);
     std::vector<std::optional<std::string_view>> values(count);
-    for (std::size_t i = 0; i < count; ++i)
-        if (!slots[i].null)
-            values[i] = slots[i].value;
+    unpackValues(values);
     values[field] = value;
-    assign(values);
+    assign(values, extra());
 }
 
 } // namespace lexorama::lexicon

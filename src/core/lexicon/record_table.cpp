@@ -327,6 +327,7 @@ void RecordTable::emptyTable()
     rowMapValid_ = true;
     cursor_ = 0;
     bof_ = eof_ = true;
+    frame_.reset();
     notifyReset();
 }
 
@@ -351,6 +352,17 @@ void RecordTable::appendRecord(Record record)
     }
     const std::size_t row = view_.size() - 1;
     notify([row](TableObserver &o) { o.rowInserted(row); });
+}
+
+void RecordTable::reserve(std::size_t moreRecords)
+{
+    const std::size_t total = rows_.size() + moreRecords;
+    rows_.reserve(total);
+    alive_.reserve(total);
+    marked_.reserve(total);
+    view_.reserve(view_.size() + moreRecords);
+    if (rowMapValid_)
+        rowOfBookmark_.reserve(total);
 }
 
 void RecordTable::replaceRecord(Bookmark bookmark, Record record)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ namespace lexorama::lexicon {
 using Bookmark = std::uint32_t;
 
 enum class TableState { Browse, Edit, Insert };
+
+struct PlsFrame;
 
 struct LocateOptions {
     bool caseInsensitive = false;
@@ -79,13 +82,16 @@ public:
     void setStored(std::size_t field, std::optional<std::string_view> value);
     void setInt(std::size_t field, std::optional<std::int32_t> value);
     void deleteCurrent();
-    /// Drops every record; bookmarks start again from 0, so the generation changes.
+    /// Drops every record and forgets the frame; bookmarks start again from 0, so the generation
+    /// changes.
     void emptyTable();
     /// Changes whenever emptyTable() runs: a walk that let events run compares it before
     /// each write, so that it never writes into the records of another lexicon.
     std::uint64_t generation() const { return generation_; }
     /// Adds a finished record at the end without touching state or cursor (bulk loads).
     void appendRecord(Record record);
+    /// Makes room for this many more records, so that a bulk load does not move the table.
+    void reserve(std::size_t moreRecords);
     /// Replaces a stored record in place (bulk updates); the cursor stays.
     void replaceRecord(Bookmark bookmark, Record record);
     /// Removes these records; the cursor moves to the row that takes the current one's place.
@@ -93,6 +99,11 @@ public:
     /// Grows with every change of the stored records (post, append, replace, delete, empty), so
     /// that a holder can tell whether the table still holds what it held when last saved.
     std::uint64_t changeCount() const { return changeCount_; }
+
+    /// What the PLS file the records came from holds outside its entries (see PlsFrame); the
+    /// PLS writer writes it back around the records. Null for the program's own layout.
+    const std::shared_ptr<const PlsFrame> &frame() const { return frame_; }
+    void setFrame(std::shared_ptr<const PlsFrame> frame) { frame_ = std::move(frame); }
 
     // Bookmarks and locate.
     std::optional<Bookmark> bookmark() const;
@@ -162,6 +173,7 @@ private:
     std::uint64_t changeCount_ = 0;
     std::vector<TableObserver *> observers_;
     AfterScroll afterScroll_;
+    std::shared_ptr<const PlsFrame> frame_;
 };
 
 /// Detaches a table's after-scroll handler for the life of the guard (walks over a table must

@@ -2,6 +2,7 @@
 #include "lexicon/pls_reader.h"
 
 #include <gtest/gtest.h>
+#include <unicode/ucnv.h>
 
 namespace lexorama::lexicon {
 namespace {
@@ -131,27 +132,89 @@ INSTANTIATE_TEST_SUITE_P(Broken, PlsReaderErrors, ::testing::Values(
             "ERROR: bad.pls: неподдерживаемая кодировка x-no-such"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(PlsReader, AcceptsByteOrderMarkUtf16AndDeclaredWindows1251)
+// text (UTF-8) in another encoding, through ICU.
+std::string encoded(const std::string &text, const char *encoding)
 {
-    const std::string body = "<lexicon><lexeme><grapheme>кот</grapheme></lexeme></lexicon>";
-    auto withBom = PlsReader::readBytes("\xEF\xBB\xBF" + body, "bom.pls");
-    ASSERT_TRUE(withBom.ok());
-    EXPECT_EQ(withBom.records.at(0).text(Grapheme), "кот");
+    std::string out(text.size() * 4 + 16, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t n = ucnv_convert(encoding, "UTF-8", out.data(), static_cast<int32_t>(out.size()), text.data(),
+                                   static_cast<int32_t>(text.size()), &status);
+    EXPECT_TRUE(U_SUCCESS(status)) << encoding;
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
 
-    std::string utf16 = "\xFF\xFE";
-    for (char16_t c : std::u16string(u"<lexicon><lexeme><grapheme>кот</grapheme></lexeme></lexicon>")) {
-        utf16 += static_cast<char>(c & 0xFF);
-        utf16 += static_cast<char>(c >> 8);
-    }
-    auto fromUtf16 = PlsReader::readBytes(utf16, "utf16.pls");
-    ASSERT_TRUE(fromUtf16.ok()) << fromUtf16.error;
-    EXPECT_EQ(fromUtf16.records.at(0).text(Grapheme), "кот");
+struct EncodingCase {
+    const char *name;
+    const char *converter;    // how the test encodes the file
+    const char *declared;     // the declaration's encoding; null: no declaration
+    std::string byteOrderMark;
+};
 
-    auto cp1251 = PlsReader::readBytes("<?xml version=\"1.0\" encoding=\"windows-1251\"?>"
-                                       "<lexicon><lexeme><grapheme>\xEA\xEE\xF2</grapheme></lexeme></lexicon>",
-                                       "cp1251.pls");
-    ASSERT_TRUE(cp1251.ok()) << cp1251.error;
-    EXPECT_EQ(cp1251.records.at(0).text(Grapheme), "кот");
+class PlsReaderEncodings : public ::testing::TestWithParam<EncodingCase> {};
+
+// The file is decoded once: the parser is told the text is UTF-8 after our own conversion.
+TEST_P(PlsReaderEncodings, ReadsEveryCharacterOnce)
+{
+    const EncodingCase &c = GetParam();
+    const bool latin = std::string_view(c.name).starts_with("Latin");
+    const std::string word = latin ? "café naïve" : "ёжик в тумане";
+    std::string text = c.declared ? "<?xml version=\"1.0\" encoding=\"" + std::string(c.declared) + "\"?>\n" : "";
+    text += "<lexicon>\n<lexeme><grapheme>" + word + "</grapheme></lexeme></lexicon>\n";
+    const auto result = PlsReader::readBytes(c.byteOrderMark + encoded(text, c.converter), "enc.pls");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.records.size(), 1u);
+    EXPECT_EQ(result.records[0].text(Grapheme), word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Declared, PlsReaderEncodings, ::testing::Values(
+    EncodingCase{"Latin1Iso88591", "ISO-8859-1", "ISO-8859-1", ""},
+    EncodingCase{"Latin1ShortName", "ISO-8859-1", "latin1", ""},
+    EncodingCase{"Windows1251", "windows-1251", "windows-1251", ""},
+    EncodingCase{"Koi8r", "KOI8-R", "KOI8-R", ""},
+    EncodingCase{"Iso88595", "ISO-8859-5", "ISO-8859-5", ""},
+    EncodingCase{"Utf8WithMark", "UTF-8", "UTF-8", "\xEF\xBB\xBF"},
+    EncodingCase{"Utf16LeWithMark", "UTF-16LE", "UTF-16", std::string("\xFF\xFE", 2)},
+    EncodingCase{"Utf16BeWithMark", "UTF-16BE", "UTF-16", std::string("\xFE\xFF", 2)},
+    EncodingCase{"Utf16LeWithoutMark", "UTF-16LE", "UTF-16", ""},
+    EncodingCase{"Utf16BeWithoutMark", "UTF-16BE", nullptr, ""},
+    EncodingCase{"Utf32LeWithMark", "UTF-32LE", "UTF-32", std::string("\xFF\xFE\0\0", 4)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class PlsReaderErrorPositions : public ::testing::TestWithParam<EncodingCase> {};
+
+// Line and column count characters of the file as it is, whatever its encoding.
+TEST_P(PlsReaderErrorPositions, CountCharactersOfTheFile)
+{
+    const EncodingCase &c = GetParam();
+    std::string text = c.declared ? "<?xml version=\"1.0\" encoding=\"" + std::string(c.declared) + "\"?>\r\n" : "";
+    text += "<lexicon>\r\n<lexeme><grapheme>ёж</graphem></lexeme></lexicon>\n";
+    const auto result = PlsReader::readBytes(c.byteOrderMark + encoded(text, c.converter), "bad.pls");
+    const std::string expected = "ERROR: bad.pls: строка " + std::to_string(c.declared ? 3 : 2) + ", позиция 23: ";
+    EXPECT_EQ(result.error.substr(0, expected.size()), expected) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyEncoding, PlsReaderErrorPositions, ::testing::Values(
+    EncodingCase{"Utf8", "UTF-8", nullptr, ""},
+    EncodingCase{"Utf8WithMark", "UTF-8", nullptr, "\xEF\xBB\xBF"},
+    EncodingCase{"Windows1251", "windows-1251", "windows-1251", ""},
+    EncodingCase{"Utf16LeWithMark", "UTF-16LE", nullptr, std::string("\xFF\xFE", 2)},
+    EncodingCase{"Utf16BeWithoutMark", "UTF-16BE", "UTF-16", ""},
+    EncodingCase{"Utf32BeWithMark", "UTF-32BE", nullptr, std::string("\0\0\xFE\xFF", 4)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The parser's nodes outgrow the memory set aside for them (a node takes far more than "<a/>").
+TEST(PlsReader, DocumentsOfTinyElementsReadWhole)
+{
+    std::string body = "<lexeme><grapheme>a</grapheme></lexeme>";
+    for (int i = 0; i < 20000; ++i)
+        body += "<a/>";
+    const auto result = PlsReader::readBytes(lexicon(body + "<lexeme><grapheme>b</grapheme></lexeme>"), "tiny.pls");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.records.size(), 2u);
+    EXPECT_EQ(result.records[1].text(Grapheme), "b");
+    ASSERT_FALSE(result.hidden.kinds().empty());
+    EXPECT_EQ(result.hidden.kinds().back(), std::make_pair(std::string("nodes between entries"), std::size_t(20000)));
 }
 
 TEST(PlsReader, MissingFileIsReported)

@@ -4,6 +4,7 @@
 #include "lexicon/pls_reader.h"
 #include "lexicon/pls_writer.h"
 #include "lexicon/record_table.h"
+#include "lexicon/xml_escape.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>
@@ -79,13 +80,14 @@ TEST_P(PlsWriterEscaping, EscapesAndReadsBack)
     const auto back = PlsReader::readBytes(bytes, "x");
     ASSERT_TRUE(back.ok()) << back.error;
     EXPECT_EQ(back.records.at(0).text(Comment), GetParam().value);
+    EXPECT_EQ(escapedTextSize(GetParam().value), GetParam().written.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PlsWriterEscaping, ::testing::Values(
     EscapeCase{"a&b", "a&amp;b"},
     EscapeCase{"<x> \"q\" 'a'", "&lt;x&gt; \"q\" 'a'"},
     EscapeCase{"line1\nline2", "line1\r\nline2"},
-    EscapeCase{"a\tb\x01", "a&#x9;b&#x1;"},
+    EscapeCase{"a\tb\x01\x1F", "a&#x9;b&#x1;&#x1F;"},
     EscapeCase{"cr\r\nlf", "cr&#xD;\r\nlf"},
     EscapeCase{"ɐ ʲ ˈ ɕː", "ɐ ʲ ˈ ɕː"}));
 

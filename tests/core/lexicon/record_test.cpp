@@ -39,5 +39,25 @@ TEST(Record, SetValueFromItsOwnField)
     EXPECT_EQ(r.text(1), "abc");
 }
 
+TEST(Record, ExtraPartSurvivesFieldChangesAndCopies)
+{
+    Record r(3);
+    EXPECT_FALSE(r.hasExtra());
+    r.setValue(0, "a");
+    r.setExtra(std::string("markup\0\x80", 8));
+    r.setValue(2, std::string(200, 'z'));
+    r.setValue(0, std::nullopt);
+    const Record copy = r;
+    EXPECT_EQ(copy.extra(), std::string_view("markup\0\x80", 8));
+    EXPECT_TRUE(copy.isNull(0));
+    EXPECT_EQ(copy.text(2).size(), 200u);
+    EXPECT_EQ(copy.fieldCount(), 3u);
+    EXPECT_EQ(copy, r);
+    r.setExtra({});
+    EXPECT_FALSE(r.hasExtra());
+    EXPECT_EQ(r.text(2).size(), 200u);
+    EXPECT_NE(copy, r);
+}
+
 } // namespace
 } // namespace lexorama::lexicon

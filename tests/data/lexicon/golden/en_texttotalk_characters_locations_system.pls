@@ -1,8 +1,7 @@
 ﻿<?xml version="1.0" encoding="UTF-8"?>
-<lexicon id="http://www.w3.org/2005/01/pronunciation-lexicon" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="http://www.w3.org/2005/01/pronunciation-lexicon http://www.w3.org/TR/2007/CR-pronunciation-lexicon-20071212/pls.xsd" alphabet="x-sampa" xml:lang="ru-RU">
-  <!--
-01.01.2000
--->
+<lexicon xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" version="1.0"
+    xsi:schemaLocation="http://www.w3.org/2005/01/pronunciation-lexicon http://www.w3.org/TR/2007/CR-pronunciation-lexicon-20071212/pls.xsd"
+    alphabet="ipa" xml:lang="en" xmlns="http://www.w3.org/2005/01/pronunciation-lexicon">
   <lexeme>
     <grapheme>'s</grapheme>
     <phoneme>z</phoneme>
@@ -16,6 +15,7 @@
     <grapheme>-egi</grapheme>
     <grapheme>-Egi</grapheme>
     <grapheme> egi </grapheme>
+    <grapheme> egi.</grapheme>
     <phoneme>ˈɛgi</phoneme>
   </lexeme>
   <lexeme>
@@ -203,6 +203,9 @@
     <grapheme>Eld </grapheme>
     <grapheme>Eld.</grapheme>
     <grapheme>Eld,</grapheme>
+    <grapheme> eld </grapheme>
+    <grapheme> eld,</grapheme>
+    <grapheme> eld.</grapheme>
     <phoneme>ɛld</phoneme>
   </lexeme>
   <lexeme>
@@ -234,6 +237,8 @@
     <grapheme>Er.</grapheme>
     <grapheme> er.</grapheme>
     <grapheme> er </grapheme>
+    <grapheme> err.</grapheme>
+    <grapheme> err </grapheme>
     <phoneme>ɜːɹ</phoneme>
   </lexeme>
   <lexeme>
@@ -334,6 +339,12 @@
     <grapheme>Hm,</grapheme>
     <grapheme>Hm.</grapheme>
     <grapheme>Hm?</grapheme>
+    <grapheme> Hm,</grapheme>
+    <grapheme> Hm.</grapheme>
+    <grapheme> Hm?</grapheme>
+    <grapheme> hm,</grapheme>
+    <grapheme> hm.</grapheme>
+    <grapheme> hm?</grapheme>
     <phoneme>hm̩</phoneme>
   </lexeme>
   <lexeme>
@@ -385,6 +396,8 @@
     <grapheme>Ja </grapheme>
     <grapheme>Ja,</grapheme>
     <grapheme>Ja.</grapheme>
+    <grapheme>Ja!</grapheme>
+    <grapheme>Ja?</grapheme>
     <phoneme>ʒɑ </phoneme>
   </lexeme>
   <lexeme>
@@ -730,6 +743,8 @@
     <grapheme>Us.</grapheme>
     <grapheme>Us,</grapheme>
     <grapheme> us.</grapheme>
+    <grapheme> us,</grapheme>
+    <grapheme> us </grapheme>
     <phoneme>ʌs</phoneme>
   </lexeme>
   <lexeme>

@@ -1,8 +1,7 @@
 ﻿<?xml version="1.0" encoding="UTF-8"?>
-<lexicon id="http://www.w3.org/2005/01/pronunciation-lexicon" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="http://www.w3.org/2005/01/pronunciation-lexicon http://www.w3.org/TR/2007/CR-pronunciation-lexicon-20071212/pls.xsd" alphabet="x-sampa" xml:lang="ru-RU">
-  <!--
-01.01.2000
--->
+<lexicon xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" version="1.0"
+    xsi:schemaLocation="http://www.w3.org/2005/01/pronunciation-lexicon http://www.w3.org/TR/2007/CR-pronunciation-lexicon-20071212/pls.xsd"
+    alphabet="ipa" xml:lang="en" xmlns="http://www.w3.org/2005/01/pronunciation-lexicon">
   <lexeme>
     <grapheme>B-</grapheme>
     <grapheme> b-</grapheme>
@@ -12,6 +11,7 @@
     <grapheme>C-</grapheme>
     <grapheme> c-</grapheme>
     <grapheme>K-</grapheme>
+    <grapheme> k-</grapheme>
     <phoneme>kə</phoneme>
   </lexeme>
   <lexeme>

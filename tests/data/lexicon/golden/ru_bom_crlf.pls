@@ -1,8 +1,5 @@
 ﻿<?xml version="1.0" encoding="UTF-8"?>
-<lexicon id="http://www.w3.org/2005/01/pronunciation-lexicon" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="http://www.w3.org/2005/01/pronunciation-lexicon http://www.w3.org/TR/2007/CR-pronunciation-lexicon-20071212/pls.xsd" alphabet="x-sampa" xml:lang="ru-RU">
-  <!--
-01.01.2000
--->
+<lexicon version="1.0" xmlns="http://www.w3.org/2005/01/pronunciation-lexicon" alphabet="ipa" xml:lang="ru-RU">
   <lexeme>
     <grapheme>собАка</grapheme>
     <grapheme>собака</grapheme>
@@ -25,6 +22,7 @@
   </lexeme>
   <lexeme>
     <grapheme>из-зА</grapheme>
+    <phoneme>ɪzˈza</phoneme>
     <phoneme>ɪzːˈa</phoneme>
   </lexeme>
   <lexeme>

@@ -1,8 +1,17 @@
 ﻿<?xml version="1.0" encoding="UTF-8"?>
-<lexicon id="http://www.w3.org/2005/01/pronunciation-lexicon" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="http://www.w3.org/2005/01/pronunciation-lexicon http://www.w3.org/TR/2007/CR-pronunciation-lexicon-20071212/pls.xsd" alphabet="x-sampa" xml:lang="ru-RU">
-  <!--
-01.01.2000
--->
+<lexicon
+  version="1.0"
+  xmlns="http://www.w3.org/2005/01/pronunciation-lexicon"
+  xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"
+  xsi:schemaLocation="http://www.w3.org/2005/01/pronunciation-lexicon
+        http://www.w3.org/TR/2007/CR-pronunciation-lexicon-20071212/pls.xsd"
+  alphabet="sapi"
+  xml:lang="zh-CN"
+>
+  <!--AzureTTS 多音字字典，1234分别为平升转降，5为轻声 -->
+  <!--A-->
+  <!--B-->
+  <!--C-->
   <lexeme>
     <grapheme>朱重八</grapheme>
     <phoneme>zhu 1 chong 2 ba 1</phoneme>
@@ -27,6 +36,10 @@
     <grapheme>朱厚熜</grapheme>
     <phoneme>zhu 1 hou 4 cong 1</phoneme>
   </lexeme>
+  <!--D-->
+  <!--E-->
+  <!--F-->
+  <!--G-->
   <lexeme>
     <grapheme>四更天</grapheme>
     <phoneme>si 4 geng 1 tian 1</phoneme>
@@ -39,6 +52,7 @@
     <grapheme>咯咯咯</grapheme>
     <phoneme>ge 1 ge 1 ge 1</phoneme>
   </lexeme>
+  <!--H-->
   <lexeme>
     <grapheme>布行</grapheme>
     <phoneme>bu 4 hang 2</phoneme>
@@ -63,6 +77,9 @@
     <grapheme>老本行</grapheme>
     <phoneme>lao 3 ben 3 hang 2</phoneme>
   </lexeme>
+  <!--I-->
+  <!--J-->
+  <!--K-->
   <lexeme>
     <grapheme>咳咳</grapheme>
     <phoneme>ke 2 ke 2</phoneme>
@@ -71,6 +88,7 @@
     <grapheme>咳咳咳</grapheme>
     <phoneme>ke 2 ke 2 ke 2</phoneme>
   </lexeme>
+  <!--L-->
   <lexeme>
     <grapheme>大概率</grapheme>
     <phoneme>da 4 gai 4 lv 4</phoneme>
@@ -79,10 +97,22 @@
     <grapheme>小概率</grapheme>
     <phoneme>xiao 3 gai 4 lv 4</phoneme>
   </lexeme>
+  <!--M-->
   <lexeme>
     <grapheme>麻了</grapheme>
     <phoneme>ma 2 le 5</phoneme>
   </lexeme>
+  <!--N-->
+  <!--O-->
+  <!--P-->
+  <!--Q-->
+  <!--R-->
+  <!--S-->
+  <!--T-->
+  <!--U-->
+  <!--V-->
+  <!--W-->
+  <!--X-->
   <lexeme>
     <grapheme>行了</grapheme>
     <phoneme>xing 2 le 5</phoneme>
@@ -91,6 +121,7 @@
     <grapheme>行者</grapheme>
     <phoneme>xing 2 zhe 3</phoneme>
   </lexeme>
+  <!--Y-->
   <lexeme>
     <grapheme>女乐</grapheme>
     <phoneme>nv 3 yue 4</phoneme>
@@ -99,6 +130,7 @@
     <grapheme>不能自已</grapheme>
     <phoneme>bu 4 neng 2 zi 4 yi 3</phoneme>
   </lexeme>
+  <!--Z-->
   <lexeme>
     <grapheme>沉着脸</grapheme>
     <phoneme>chen 2 zhe 5 lian 3</phoneme>
