@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang into build-fuzz/ and runs each one for SECONDS
-# seconds (default 10) on its seed corpus fuzz/corpus/<name>/, which it never changes. Fails when a
-# target finds a crash, undefined behaviour, a leak, a hang or a memory blow-up; the input that did
-# it is kept as build-fuzz/artifacts/<name>-*. SECONDS 0 only builds.
+# Builds the libFuzzer targets of fuzz/ with clang into build-fuzz/ and runs each one on its seed
+# corpus fuzz/corpus/<name>/ (never changed) for 20,000 inputs or SECONDS seconds (default 10),
+# whichever comes first. The random seed is fixed, so every run tries the same inputs (a prefix of
+# them on a slow machine): a failure here comes from a change, not from luck. Longer, open-ended runs
+# are done by hand (fuzz/README.md). Fails when a target finds a crash, undefined behaviour, a leak,
+# a hang or a memory blow-up; the input that did it is kept as build-fuzz/artifacts/<name>-*.
+# SECONDS 0 only builds.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +32,7 @@ for name in "${targets[@]}"; do
   scratch=$(mktemp -d)
   echo "fuzz: ${name} for ${seconds} s"
   if ! "build-fuzz/fuzz/${name}_fuzz" "$scratch" "fuzz/corpus/${name}" -max_total_time="$seconds" \
-      -timeout=10 -rss_limit_mb=2048 -artifact_prefix="build-fuzz/artifacts/${name}-" \
+      -seed=2 -runs=20000 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="build-fuzz/artifacts/${name}-" \
       >"build-fuzz/${name}.log" 2>&1; then
     tail -n 60 "build-fuzz/${name}.log"
     rm -rf "$scratch"
