@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang into build-fuzz/ and runs each one on its seed
 # corpus fuzz/corpus/<name>/ (never changed) for 20,000 inputs or SECONDS seconds (default 10),
-# whichever comes first. The random seed is fixed, so every run tries the same inputs (a prefix of
-# them on a slow machine): a failure here comes from a change, not from luck. Longer, open-ended runs
-# are done by hand (fuzz/README.md). Fails when a target finds a crash, undefined behaviour, a leak,
+# whichever comes first. The random seed is fixed, so runs try nearly the same inputs each time
+# (coverage feedback is not exactly repeatable); longer, open-ended runs are done by hand
+# (fuzz/README.md). Fails when a target finds a crash, undefined behaviour, a leak,
 # a hang or a memory blow-up; the input that did it is kept as build-fuzz/artifacts/<name>-*.
 # SECONDS 0 only builds.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
