@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   libpugixml-dev libpcre2-dev libicu-dev zlib1g-dev
   libgtest-dev libgmock-dev

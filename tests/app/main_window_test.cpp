@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace lexorama;
 using namespace lexorama::app;
 
@@ -165,7 +168,7 @@ void MainWindowTest::saveFailureKeepsTheCaptionAndSaysWhy()
     window().menuAction(QStringLiteral("SaveFileWithBOMMenuItem"))->trigger();
     QCOMPARE(window().windowTitle(), QStringLiteral("Lexorama"));
     QCOMPARE(prompts_.messages().size(), 1);
-    QVERIFY(prompts_.messages().at(0).contains(QStringLiteral("No such file or directory")));
+    QVERIFY(prompts_.messages().at(0).contains(QString::fromUtf8(std::strerror(ENOENT))));
 }
 
 void MainWindowTest::newLexiconOnDiskRefusesAnExistingFile()

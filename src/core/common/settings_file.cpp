@@ -2,21 +2,54 @@
 
 #include "common/atomic_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
 
 namespace lexorama {
+
+namespace {
+
+// The XML writer escapes a carriage return in attribute values but writes it as it is in element
+// text, where every reader turns it into a line feed. It writes lines ending in LF only, so each CR
+// in its output belongs to a value and is written as a character reference instead.
+std::string escapeCarriageReturns(const std::string &xml)
+{
+    std::string escaped;
+    escaped.reserve(xml.size());
+    for (const char c : xml) {
+        if (c == '\r')
+            escaped += "&#13;";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+} // namespace
 
 std::string SettingsFile::load(const std::string &path)
 {
     windows_.clear();
     if (!std::filesystem::exists(path))
         return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return path + ": " + std::strerror(errno);
+    return parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), path);
+}
+
+std::string SettingsFile::parse(std::string_view bytes, const std::string &name)
+{
+    windows_.clear();
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(path.c_str());
+    const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
     if (!parsed)
-        return path + ": " + parsed.description();
+        return name + ": " + parsed.description();
     for (pugi::xml_node window : doc.child("settings").children("window")) {
         auto &properties = windows_[window.attribute("name").value()];
         for (pugi::xml_node p : window.children("property")) {
@@ -31,6 +64,11 @@ std::string SettingsFile::load(const std::string &path)
 }
 
 std::string SettingsFile::save(const std::string &path) const
+{
+    return AtomicFile::write(path, bytes());
+}
+
+std::string SettingsFile::bytes() const
 {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("settings");
@@ -48,7 +86,7 @@ std::string SettingsFile::save(const std::string &path) const
     }
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return AtomicFile::write(path, out.str());
+    return escapeCarriageReturns(out.str());
 }
 
 const SettingsFile::Property *SettingsFile::find(const std::string &window, const std::string &property) const

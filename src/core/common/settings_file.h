@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lexorama {
@@ -16,6 +17,12 @@ public:
     std::string load(const std::string &path);
     /// Writes the file; returns the system's message on failure.
     std::string save(const std::string &path) const;
+    /// Reads settings from the bytes of a settings file; `name` names it in the error text.
+    std::string parse(std::string_view bytes, const std::string &name);
+    /// The bytes save() writes.
+    std::string bytes() const;
+
+    bool operator==(const SettingsFile &) const = default;
 
     std::optional<std::string> value(const std::string &window, const std::string &property) const;
     void setValue(const std::string &window, const std::string &property, const std::string &value);
@@ -26,6 +33,7 @@ private:
     struct Property {
         std::optional<std::string> value;
         std::vector<std::string> items;
+        bool operator==(const Property &) const = default;
     };
     const Property *find(const std::string &window, const std::string &property) const;
 

@@ -33,5 +33,24 @@ TEST(SettingsFile, MissingFileGivesNoValuesAndDamagedFileIsReported)
     EXPECT_EQ(s.value("TForm1", "x"), std::nullopt);
 }
 
+// Line breaks and tabs in any form come back as they were, in single values and in list items.
+TEST(SettingsFile, ControlCharactersInValuesSurviveSavingAndLoading)
+{
+    const std::vector<std::string> values{"a\rb", "a\r\nb", "a\nb", "\r", "a\tb\r\n", " lead and trail "};
+    test::TempDir dir;
+    SettingsFile s;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        s.setValue("TForm1", "P" + std::to_string(i), values[i]);
+    s.setList("TForm1", "List", values);
+    ASSERT_EQ(s.save(dir.file("lexorama.xml")), "");
+
+    SettingsFile back;
+    ASSERT_EQ(back.load(dir.file("lexorama.xml")), "");
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(back.value("TForm1", "P" + std::to_string(i)), values[i]) << i;
+    EXPECT_EQ(back.list("TForm1", "List"), values);
+    EXPECT_EQ(back, s);
+}
+
 } // namespace
 } // namespace lexorama

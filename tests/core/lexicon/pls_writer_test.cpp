@@ -9,7 +9,9 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace lexorama::lexicon {
@@ -146,7 +148,7 @@ TEST(SaveFilePLS, FailedWriteLeavesTheOldFileAndReportsTheSystemMessage)
     EXPECT_EQ(test::readFile(path), "old contents");
     EXPECT_EQ(std::filesystem::directory_iterator(dir.path())->path().filename(), "keep.pls");
     ASSERT_EQ(feedback.messages.size(), 1u);
-    EXPECT_NE(feedback.messages[0].find("File too large"), std::string::npos) << feedback.messages[0];
+    EXPECT_NE(feedback.messages[0].find(std::strerror(EFBIG)), std::string::npos) << feedback.messages[0];
 }
 
 TEST(SaveFilePLS, MissingFolderIsReported)
@@ -155,7 +157,7 @@ TEST(SaveFilePLS, MissingFolderIsReported)
     RecordingFeedback feedback;
     EXPECT_FALSE(SaveFilePLS(t, "/nonexistent-folder/x.pls", false, feedback));
     ASSERT_EQ(feedback.messages.size(), 1u);
-    EXPECT_NE(feedback.messages[0].find("No such file or directory"), std::string::npos);
+    EXPECT_NE(feedback.messages[0].find(std::strerror(ENOENT)), std::string::npos);
 }
 
 TEST(CreateNewPLS, WritesAnEmptyLexiconWithByteOrderMark)

@@ -1,0 +1,9 @@
+<?xml =" enco8"?>
+<lexicon vml:lang="jaJP">
+  <lexeme>> 
+>
+
+
+  </lexeme>
+
+</lexicon>
