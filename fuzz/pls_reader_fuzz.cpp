@@ -1,8 +1,11 @@
 // The PLS reader on any bytes; what it reads is written by the PLS writer and read again, and every
-// field the writer stores must come back with the same value. A record without any written field
-// leaves an empty lexeme, which the reader skips as it skips any entry without content; so only
-// records with a field are expected back (fuzz/crashes/pls_reader/ keeps such an input).
+// field the writer stores must come back with the same value. A record with neither a written field
+// nor kept markup leaves an empty lexeme, which the reader skips as it skips any entry without
+// content; every other record must come back (fuzz/crashes/pls_reader/ keeps an input on which an
+// entry holding only text was lost before the reader kept such markup).
+#include "common/feedback.h"
 #include "lexicon/lexicon_layout.h"
+#include "lexicon/pls_file.h"
 #include "lexicon/pls_reader.h"
 #include "lexicon/pls_writer.h"
 #include "lexicon/record_table.h"
@@ -17,8 +20,10 @@ using namespace lexorama::lexicon;
 
 namespace {
 
-bool holdsWrittenField(const Record &record)
+bool comesBack(const Record &record)
 {
+    if (record.hasExtra())
+        return true;
     for (std::size_t field = 0; field < Tag; ++field) // tag is never written
         if (!record.isNull(field))
             return true;
@@ -29,12 +34,12 @@ bool holdsWrittenField(const Record &record)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const PlsReader::Result first = PlsReader::readBytes({reinterpret_cast<const char *>(data), size}, "input");
+    PlsReader::Result first = PlsReader::readBytes({reinterpret_cast<const char *>(data), size}, "input");
     if (!first.ok())
         return 0;
     RecordTable table(lexiconLayout());
-    for (const Record &record : first.records)
-        table.appendRecord(record);
+    lexorama::SilentFeedback silent;
+    appendPls(table, std::move(first), silent);
 
     const std::string written = PlsWriter::write(table, true, "01.01.2000");
     const PlsReader::Result second = PlsReader::readBytes(written, "written");
@@ -44,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     std::vector<const Record *> expected;
     for (std::size_t row = 0; row < table.recordCount(); ++row)
-        if (holdsWrittenField(table.recordAt(row)))
+        if (comesBack(table.recordAt(row)))
             expected.push_back(&table.recordAt(row));
     if (second.records.size() != expected.size()) {
         std::fprintf(stderr, "%zu records written, %zu read back\n", expected.size(), second.records.size());

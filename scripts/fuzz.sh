@@ -5,6 +5,7 @@
 # (coverage feedback is not exactly repeatable); longer, open-ended runs are done by hand
 # (fuzz/README.md). Fails when a target finds a crash, undefined behaviour, a leak,
 # a hang or a memory blow-up; the input that did it is kept as build-fuzz/artifacts/<name>-*.
+# Each target first runs once over the inputs that found faults before (fuzz/crashes/<name>/).
 # SECONDS 0 only builds.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
@@ -29,6 +30,11 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 mkdir -p build-fuzz/artifacts
 for name in "${targets[@]}"; do
+  if compgen -G "fuzz/crashes/${name}/*" >/dev/null; then
+    echo "fuzz: ${name} on the inputs that found faults before"
+    "build-fuzz/fuzz/${name}_fuzz" -timeout=10 -rss_limit_mb=2048 "fuzz/crashes/${name}"/* >"build-fuzz/${name}.log" 2>&1 \
+      || { tail -n 60 "build-fuzz/${name}.log"; echo "fuzz: ${name} failed on fuzz/crashes/${name}/" >&2; exit 1; }
+  fi
   scratch=$(mktemp -d)
   echo "fuzz: ${name} for ${seconds} s"
   if ! "build-fuzz/fuzz/${name}_fuzz" "$scratch" "fuzz/corpus/${name}" -max_total_time="$seconds" \

@@ -109,6 +109,12 @@ PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &
     const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_comments
         | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_declaration | pugi::parse_doctype
         | pugi::parse_wconv_attribute | pugi::parse_embed_pcdata;
+    // The parser would take a NUL character for the end of the text and drop what follows.
+    if (const void *nul = std::memchr(text, 0, size)) {
+        const auto offset = static_cast<std::size_t>(static_cast<const char *>(nul) - text);
+        result.error = errorAt(name, original(), offset, "недопустимый символ U+0000");
+        return result;
+    }
     const pugi::xml_parse_result parsed = doc.load_buffer_inplace(text, size, options, pugi::encoding_utf8);
     if (!parsed) {
         result.error = errorAt(name, original(), static_cast<std::size_t>(parsed.offset), describe(parsed.status));
@@ -116,14 +122,22 @@ PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &
     }
     result.records.reserve(size / 96); // a lexeme of the usual size takes about 100 bytes
     PlsTreeReader reader({text, size}, result);
+    std::optional<std::size_t> badRootOffset;
     const auto rootStartTag = [&] {
         const auto nameOffset = static_cast<std::size_t>(doc.document_element().name() - text);
         std::string tag = rawStartTag(start, nameOffset);
-        return tag.empty() ? rawStartTag(original(), nameOffset) : tag;
+        if (tag.empty())
+            tag = rawStartTag(original(), nameOffset);
+        // The tag is written back as it stands, so it must be valid text itself.
+        if (const std::size_t bad = utf8::findInvalid(tag); bad != std::string_view::npos)
+            badRootOffset = nameOffset - 1 + bad;
+        return tag;
     };
-    if (!reader.read(doc, rootStartTag)) {
+    const bool read = reader.read(doc, rootStartTag);
+    if (!read || badRootOffset) {
+        const std::size_t offset = badRootOffset.value_or(reader.badOffset());
         result = PlsReader::Result();
-        result.error = errorAt(name, original(), reader.badOffset(), "недопустимая последовательность UTF-8");
+        result.error = errorAt(name, original(), offset, "недопустимая последовательность UTF-8");
     }
     return result;
 }

@@ -129,7 +129,14 @@ INSTANTIATE_TEST_SUITE_P(Broken, PlsReaderErrors, ::testing::Values(
     BadCase{"InvalidUtf8InAValue", "<lexicon>\n<lexeme><grapheme>ab\xFF</grapheme></lexeme></lexicon>",
             "ERROR: bad.pls: строка 2, позиция 21: недопустимая последовательность UTF-8"},
     BadCase{"UnknownEncoding", "<?xml version=\"1.0\" encoding=\"x-no-such\"?><lexicon/>",
-            "ERROR: bad.pls: неподдерживаемая кодировка x-no-such"}),
+            "ERROR: bad.pls: неподдерживаемая кодировка x-no-such"},
+    // The parser would end the text at a NUL and keep the half before it.
+    BadCase{"NulCharacter", std::string("<lexicon>\n<lexeme><grapheme>a</grapheme></lexeme>\0<lexeme/></lexicon>", 69),
+            "ERROR: bad.pls: строка 2, позиция 40: недопустимый символ U+0000"},
+    // The root's start tag is written back as it stands, so it must be valid text (found by fuzzing).
+    BadCase{"NulInTheRootTag", std::string("<\xFF/\0>", 5), "ERROR: bad.pls: строка 1, позиция 4: недопустимый символ U+0000"},
+    BadCase{"InvalidUtf8InARootAttribute", "<lexicon a=\"\xFF\"><lexeme><grapheme>a</grapheme></lexeme></lexicon>",
+            "ERROR: bad.pls: строка 1, позиция 13: недопустимая последовательность UTF-8"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // text (UTF-8) in another encoding, through ICU.
