@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -56,15 +55,17 @@ inline std::size_t keyAt(const unsigned char *bytes, std::size_t i, std::size_t 
     return b < 0x80 ? keyId(b) : 0;
 }
 
-/// How often each key (a character of the key set, or a pair of adjacent ones) occurs in the
-/// text being rewritten. Kept exact through every change by recounting only the part of the
-/// text that changed, so a rule whose key is absent is skipped without looking at the text.
+/// Which keys (a character of the key set, or a pair of adjacent ones) the text being
+/// rewritten has held since it was set: every key it holds is among them, and a rule whose
+/// key is not is skipped without looking at the text. A key a change removes stays noted
+/// (finding out would mean recounting what the change replaced); the rule's literal check
+/// then skips it.
 class KeyPresence {
 public:
     static constexpr std::size_t kSingles = kKeyIds;
     static constexpr std::size_t kSize = kKeyIds + kKeyIds * kKeyIds;
 
-    KeyPresence() : counts_(kSize, 0), bits_((kSize + 63) / 64, 0) {}
+    KeyPresence() : bits_((kSize + 63) / 64, 0) {}
 
     bool has(std::uint32_t key) const { return (bits_[key / 64] >> (key % 64)) & 1u; }
 
@@ -72,40 +73,25 @@ public:
     template <typename F>
     void reset(std::string_view text, F &&appeared)
     {
-        for (const std::uint32_t key : touched_) {
-            counts_[key] = 0;
+        for (const std::uint32_t key : touched_)
             bits_[key / 64] = 0;
-        }
         touched_.clear();
-        count(text, 0, text.size(), +1, appeared);
+        added(text, 0, text.size(), appeared);
     }
 
-    /// The bytes [from, beforeEnd) of before became [from, afterEnd) of after (the rest of the
-    /// text is the same); appeared(key) is called for every key that was absent and is present
-    /// now.
+    /// The bytes [from, to) of text were just written (the rest of the text was there
+    /// before); appeared(key) is called for every key not noted yet that they bring: the
+    /// characters that start in [from, to) and the pairs whose second character starts in
+    /// [from, to].
     template <typename F>
-    void change(std::string_view before, std::string_view after, std::size_t from, std::size_t beforeEnd,
-                std::size_t afterEnd, F &&appeared)
-    {
-        count(before, from, beforeEnd, -1, [](std::uint32_t) {});
-        count(after, from, afterEnd, +1, appeared);
-    }
-
-private:
-    static bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-    /// Counts the characters that start in [from, to) and the pairs whose second character
-    /// starts in [from, to], so that the same span counted before and after a change accounts
-    /// for every key that touches it.
-    template <typename F>
-    void count(std::string_view text, std::size_t from, std::size_t to, int delta, F &&appeared)
+    void added(std::string_view text, std::size_t from, std::size_t to, F &&appeared)
     {
         const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
         const std::size_t n = text.size();
         std::size_t pos = from;
         if (pos > 0) {
             --pos;
-            while (pos > 0 && isContinuation(text[pos]))
+            while (pos > 0 && (bytes[pos] & 0xC0) == 0x80)
                 --pos;
         }
         std::size_t previous = 0;
@@ -114,38 +100,31 @@ private:
             const std::size_t id = keyAt(bytes, pos, n, length);
             if (pos >= from && id != 0) {
                 if (pos < to)
-                    add(static_cast<std::uint32_t>(id), delta, appeared);
+                    note(static_cast<std::uint32_t>(id), appeared);
                 if (previous != 0)
-                    add(static_cast<std::uint32_t>(kSingles + previous * kKeyIds + id), delta, appeared);
+                    note(static_cast<std::uint32_t>(kSingles + previous * kKeyIds + id), appeared);
             }
             previous = id;
             pos += length;
         }
     }
 
-    /// A count that reaches its limit stays there: the key then counts as present for good,
-    /// which only costs a search.
+private:
     template <typename F>
-    void add(std::uint32_t key, int delta, F &&appeared)
+    void note(std::uint32_t key, F &&appeared)
     {
-        std::uint16_t &c = counts_[key];
-        if (c == kSaturated)
+        std::uint64_t &word = bits_[key / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (key % 64);
+        if (word & bit)
             return;
-        if (delta > 0) {
-            if (c++ == 0) {
-                bits_[key / 64] |= std::uint64_t{1} << (key % 64);
-                touched_.push_back(key);
-                appeared(key);
-            }
-        } else if (c != 0 && --c == 0) {
-            bits_[key / 64] &= ~(std::uint64_t{1} << (key % 64));
-        }
+        if (word == 0)
+            touched_.push_back(key);
+        word |= bit;
+        appeared(key);
     }
 
-    static constexpr std::uint16_t kSaturated = 0xFFFF;
-    std::vector<std::uint16_t> counts_;
     std::vector<std::uint64_t> bits_;
-    std::vector<std::uint32_t> touched_;
+    std::vector<std::uint32_t> touched_; // a key of every word of bits_ that is not zero
 };
 
 } // namespace lexorama::phonetics

@@ -132,6 +132,9 @@ struct CompiledRule {
     mutable std::optional<bool> jit;
     std::string error;
     std::string literal;
+    /// The text every match begins with, for a pattern compiled anchored: it is tried only
+    /// where that text occurs. Empty for a pattern searched the usual way.
+    std::string lead;
     bool plain = false;
     bool literalAtStart = false; // the literal must begin the text
     bool literalAtEnd = false;   // the literal must end the text
@@ -165,17 +168,20 @@ struct RuleMatcher::Impl {
     std::vector<std::uint32_t> keyRules;
     std::vector<LetterMap> letterMaps;
     /// What is read of every candidate rule, kept apart from the rules so that skipping one
-    /// touches little memory: its presence key, whether its literal is just that key, and the
-    /// first bytes of its literal.
+    /// touches little memory: its presence key and, for a pattern searched with PCRE2, the
+    /// length and first bytes of the literal text it needs (a plain literal rule and a
+    /// letter map look for their text themselves).
     struct Hot {
         std::uint32_t key = 0;
         bool hasKey = false;
-        bool literalIsKey = false;
         bool inGroup = false;
         bool atStart = false;
         bool atEnd = false;
-        std::uint8_t shortLength = 0; // literal length when it fits into `literal`, else 0
-        char literal[8] = {};
+        std::uint16_t literalSize = 0;
+        char literal[10] = {};
+
+        /// Whether the literal may stand in text where the rule needs it.
+        bool mayOccur(std::string_view text) const;
     };
     std::vector<Hot> hot;
     pcre2_match_data *matchData = nullptr;
@@ -209,6 +215,10 @@ struct RuleMatcher::Impl {
     bool applyRule(const CompiledRule &rule, std::string &text) const;
     bool applyPlain(const CompiledRule &rule, std::string &text) const;
     bool applyRegex(const CompiledRule &rule, std::string &text) const;
+    /// One PCRE2 match from start: the leftmost match at or after it (at it for an anchored rule).
+    int match(const CompiledRule &rule, std::string_view text, std::size_t start) const;
+    /// match(), for an anchored rule tried at each occurrence of its leading text instead.
+    int search(const CompiledRule &rule, std::string_view text, std::size_t start) const;
 };
 
 namespace {
@@ -240,10 +250,12 @@ void RuleMatcher::Impl::compile(CompiledRule &rule)
             rule.literal = asciiLowered(rule.literal);
     } else {
         const std::string translated = asciiCaseless(rule.pattern);
+        rule.lead = leadingText(translated);
         int errorCode = 0;
         PCRE2_SIZE errorOffset = 0;
         rule.code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(),
-                                  PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_DOLLAR_ENDONLY,
+                                  PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_DOLLAR_ENDONLY |
+                                      (rule.lead.empty() ? 0 : PCRE2_ANCHORED),
                                   &errorCode, &errorOffset, nullptr);
         if (!rule.code) {
             rule.error = "Ошибка в правиле, строка " + std::to_string(rule.line) + ": «" + rule.pattern +
@@ -299,8 +311,8 @@ void RuleMatcher::Impl::mark(std::uint32_t key, std::size_t after) const
 
 void RuleMatcher::Impl::noteChange(std::string_view text, std::size_t after) const
 {
-    presence.change(scratch, text, changeFrom, changeTo, changeTo + text.size() - scratch.size(),
-                    [&](std::uint32_t key) { mark(key, after); });
+    presence.added(text, changeFrom, changeTo + text.size() - scratch.size(),
+                   [&](std::uint32_t key) { mark(key, after); });
 }
 
 bool RuleMatcher::Impl::applyPlain(const CompiledRule &rule, std::string &text) const
@@ -347,19 +359,40 @@ bool RuleMatcher::Impl::applyPlain(const CompiledRule &rule, std::string &text) 
     return true;
 }
 
+int RuleMatcher::Impl::match(const CompiledRule &rule, std::string_view text, std::size_t start) const
+{
+    const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
+    return *rule.jit ? pcre2_jit_match(rule.code, subject, text.size(), start, 0, matchData, matchContext)
+                     : pcre2_match(rule.code, subject, text.size(), start, 0, matchData, matchContext);
+}
+
+int RuleMatcher::Impl::search(const CompiledRule &rule, std::string_view text, std::size_t start) const
+{
+    if (rule.lead.empty()) {
+        // A match tried at p holds the required literal no earlier than p - its length
+        // (look-behind text is part of it at most up to p).
+        const std::size_t size = rule.literal.size();
+        if (start > 0 && size > 0 && findLiteral(text, rule.literal, start - std::min(start, size)) == std::string_view::npos)
+            return PCRE2_ERROR_NOMATCH;
+        return match(rule, text, start);
+    }
+    for (std::size_t at = findLiteral(text, rule.lead, start); at != std::string_view::npos;
+         at = findLiteral(text, rule.lead, at + 1))
+        if (const int rc = match(rule, text, at); rc != PCRE2_ERROR_NOMATCH)
+            return rc;
+    return PCRE2_ERROR_NOMATCH;
+}
+
 bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) const
 {
     if (!rule.jit)
         rule.jit = pcre2_jit_compile(rule.code, PCRE2_JIT_COMPLETE) == 0;
-    const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData);
     bool changed = false;
     std::size_t copied = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
-        const int rc = *rule.jit
-            ? pcre2_jit_match(rule.code, subject, text.size(), start, 0, matchData, matchContext)
-            : pcre2_match(rule.code, subject, text.size(), start, 0, matchData, matchContext);
+        const int rc = search(rule, text, start);
         if (rc == PCRE2_ERROR_NOMATCH)
             break;
         if (rc < 0) {
@@ -403,15 +436,24 @@ bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) 
     return true;
 }
 
+bool RuleMatcher::Impl::Hot::mayOccur(std::string_view text) const
+{
+    if (literalSize == 0)
+        return true;
+    if (text.size() < literalSize)
+        return false;
+    const std::string_view prefix(literal, std::min<std::size_t>(literalSize, sizeof literal));
+    if (atStart)
+        return literalAt(text, 0, prefix);
+    if (atEnd)
+        return literalAt(text, text.size() - literalSize, prefix);
+    return findLiteral(text, prefix) != std::string_view::npos;
+}
+
 bool RuleMatcher::Impl::applyRule(const CompiledRule &rule, std::string &text) const
 {
     if (!rule.error.empty())
         throw RuleError(rule.line, rule.error);
-    if (rule.hasKey && !presence.has(rule.key))
-        return false;
-    if (!rule.literalIsKey && !rule.literal.empty() && !rule.plainCaseless &&
-        findLiteral(text, rule.literal) == std::string::npos)
-        return false;
     return rule.plain ? applyPlain(rule, text) : applyRegex(rule, text);
 }
 
@@ -501,13 +543,12 @@ RuleMatcher::RuleMatcher(const RuleList &list) : impl_(std::make_shared<Impl>())
         Impl::Hot h;
         h.key = rule.key;
         h.hasKey = rule.hasKey;
-        h.literalIsKey = rule.literalIsKey;
         h.inGroup = rule.group != SIZE_MAX;
-        h.atStart = rule.plain ? rule.atStart : rule.literalAtStart;
-        h.atEnd = rule.plain ? rule.atEnd : rule.literalAtEnd;
-        if (!rule.plainCaseless && rule.error.empty() && !rule.literal.empty() && rule.literal.size() <= sizeof h.literal) {
-            h.shortLength = static_cast<std::uint8_t>(rule.literal.size());
-            rule.literal.copy(h.literal, rule.literal.size());
+        if (rule.code && rule.literal.size() <= UINT16_MAX) {
+            h.atStart = rule.literalAtStart;
+            h.atEnd = rule.literalAtEnd;
+            h.literalSize = static_cast<std::uint16_t>(rule.literal.size());
+            rule.literal.copy(h.literal, sizeof h.literal);
         }
         impl_->hot.push_back(h);
     }
@@ -539,16 +580,8 @@ void RuleMatcher::apply(std::string &text) const
             m.candidates[w] &= m.candidates[w] - 1;
             const std::size_t r = w * 64 + bit;
             const Impl::Hot &hot = m.hot[r];
-            if (hot.hasKey && !m.presence.has(hot.key))
+            if ((hot.hasKey && !m.presence.has(hot.key)) || !hot.mayOccur(text))
                 continue;
-            if (hot.shortLength != 0 && !hot.inGroup) {
-                const std::string_view literal(hot.literal, hot.shortLength);
-                const std::string_view whole(text);
-                if (hot.atStart ? !literalAt(whole, 0, literal)
-                    : hot.atEnd ? (whole.size() < literal.size() || !literalAt(whole, whole.size() - literal.size(), literal))
-                    : !hot.literalIsKey && findLiteral(whole, literal) == std::string::npos)
-                    continue;
-            }
             const CompiledRule &rule = m.rules[r];
             if (rule.group != SIZE_MAX) {
                 const LetterMap &map = m.letterMaps[rule.group];
