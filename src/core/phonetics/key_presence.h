@@ -109,7 +109,25 @@ public:
         }
     }
 
-private:
+    /// Calls f(key) for every character of the key set in text and every pair of adjacent
+    /// ones, repeats included.
+    template <typename F>
+    static void forEachKey(std::string_view text, F &&f)
+    {
+        const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+        std::size_t previous = 0;
+        for (std::size_t pos = 0, length = 1; pos < text.size(); pos += length) {
+            const std::size_t id = keyAt(bytes, pos, text.size(), length);
+            if (id != 0) {
+                f(static_cast<std::uint32_t>(id));
+                if (previous != 0)
+                    f(static_cast<std::uint32_t>(kSingles + previous * kKeyIds + id));
+            }
+            previous = id;
+        }
+    }
+
+    /// Notes one key; appeared(key) is called when it is new.
     template <typename F>
     void note(std::uint32_t key, F &&appeared)
     {
@@ -122,6 +140,15 @@ private:
         word |= bit;
         appeared(key);
     }
+
+    /// Notes the pair of the characters with key ids first and second.
+    template <typename F>
+    void notePair(std::size_t first, std::size_t second, F &&appeared)
+    {
+        note(static_cast<std::uint32_t>(kSingles + first * kKeyIds + second), appeared);
+    }
+
+private:
 
     std::vector<std::uint64_t> bits_;
     std::vector<std::uint32_t> touched_; // a key of every word of bits_ that is not zero

@@ -354,10 +354,16 @@ std::string leadingText(std::string_view p)
             skipQuantifier(p, next, allowsZero);
             if (!allowsZero)
                 lead += atom;
-            break;
+            return lead;
         }
         lead += atom;
         i = next;
+    }
+    const auto look = positiveLookaround(p, i);
+    if (!lead.empty() && look && look->second && !isQuantifierStart(p, skipBracketed(p, i))) {
+        const Runs ahead = collectRuns(look->first);
+        if (ahead.firstAtStart)
+            lead += ahead.runs.front();
     }
     return lead;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <bitset>
+#include <cstring>
 #include <optional>
 
 namespace lexorama::phonetics {
@@ -152,9 +153,17 @@ struct CompiledRule {
 /// table). Applied in one pass over the text, with the same result as one rule after the
 /// other: no replacement holds a character a later rule of the run looks for.
 struct LetterMap {
+    /// What one letter becomes, with the keys that text brings along wherever it stands.
+    struct Replacement {
+        std::string_view text;
+        std::vector<std::uint32_t> keys; // its characters and the pairs inside it
+        std::size_t firstId = 0;         // key ids of its first and last character
+        std::size_t lastId = 0;
+    };
     std::size_t first = 0;
     std::size_t last = 0;
-    std::array<const std::string *, kKeyIds> replacement{};
+    std::size_t longest = 0; // the longest replacement, in bytes
+    std::array<std::optional<Replacement>, kKeyIds> replacement{};
 };
 
 } // namespace
@@ -210,6 +219,7 @@ struct RuleMatcher::Impl {
     void mark(std::uint32_t key, std::size_t after) const;
     void indexKeys();
     void buildLetterMaps();
+    static LetterMap::Replacement replacementOf(std::string_view text);
     bool applyLetterMap(const LetterMap &map, std::string &text) const;
     [[noreturn]] void reportGrowthInMap(const LetterMap &map, std::string text) const;
     bool applyRule(const CompiledRule &rule, std::string &text) const;
@@ -467,7 +477,8 @@ void RuleMatcher::Impl::buildLetterMaps()
         LetterMap map;
         std::bitset<kKeyIds> written; // what the replacements of the run so far may hold
         while (j < rules.size() && fits(rules[j]) && !map.replacement[rules[j].key] && !written[rules[j].key]) {
-            map.replacement[rules[j].key] = &rules[j].replacement;
+            map.replacement[rules[j].key] = replacementOf(rules[j].replacement);
+            map.longest = std::max(map.longest, rules[j].replacement.size());
             written |= rules[j].writes;
             ++j;
         }
@@ -482,32 +493,71 @@ void RuleMatcher::Impl::buildLetterMaps()
     }
 }
 
+LetterMap::Replacement RuleMatcher::Impl::replacementOf(std::string_view text)
+{
+    LetterMap::Replacement r{text, {}, 0, 0};
+    KeyPresence::forEachKey(text, [&](std::uint32_t key) { r.keys.push_back(key); });
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    for (std::size_t i = 0, length = 1; i < text.size(); i += length) {
+        const std::size_t id = keyAt(bytes, i, text.size(), length);
+        if (i == 0)
+            r.firstId = id;
+        r.lastId = id;
+    }
+    return r;
+}
+
+/// Rewrites every letter of the map in one pass, and notes for the rules after the map the
+/// keys that appeared: those inside each replacement and the pairs across its edges.
 bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) const
 {
-    scratch.clear();
-    bool changed = false;
+    const std::size_t n = text.size();
+    // Room for every letter replaced by the longest text, but never much past the limit: a
+    // piece that does not fit makes the text too long.
+    scratch.resize(std::min(n * std::max<std::size_t>(map.longest, 4), limit + 4));
+    char *out = scratch.data();
+    const char *const outEnd = scratch.data() + scratch.size();
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
-    for (std::size_t i = 0, n = text.size(); i < n;) {
+    auto appeared = [&](std::uint32_t key) { mark(key, map.last); };
+    bool changed = false;
+    bool afterReplacement = false; // the last thing written was a replacement
+    std::size_t previousId = 0;    // key id of the last character written
+    for (std::size_t i = 0; i < n;) {
         std::size_t length = 1;
         const std::size_t id = keyAt(bytes, i, n, length);
-        if (const std::string *replacement = id != 0 ? map.replacement[id] : nullptr) {
-            scratch += *replacement;
-            if (scratch.size() > limit)
-                reportGrowthInMap(map, text);
-            if (!changed)
-                changeFrom = i;
-            changeTo = i + length;
-            changed = true;
-        } else {
-            scratch.append(text, i, length);
-        }
+        const LetterMap::Replacement *replacement = id != 0 && map.replacement[id] ? &*map.replacement[id] : nullptr;
+        const std::string_view piece = replacement ? replacement->text : std::string_view(text).substr(i, length);
+        if (piece.size() > static_cast<std::size_t>(outEnd - out) || (replacement && out - scratch.data() + piece.size() > limit))
+            reportGrowthInMap(map, text);
+        std::memcpy(out, piece.data(), piece.size());
+        out += piece.size();
         i += length;
+        if (!replacement) {
+            if (afterReplacement && previousId != 0 && id != 0)
+                presence.notePair(previousId, id, appeared);
+            afterReplacement = false;
+            previousId = id;
+            continue;
+        }
+        changed = true;
+        for (const std::uint32_t key : replacement->keys)
+            presence.note(key, appeared);
+        if (piece.empty()) {
+            afterReplacement = true;
+            continue;
+        }
+        if (previousId != 0 && replacement->firstId != 0)
+            presence.notePair(previousId, replacement->firstId, appeared);
+        afterReplacement = true;
+        previousId = replacement->lastId;
     }
+    if (!changed)
+        return false;
+    scratch.resize(static_cast<std::size_t>(out - scratch.data()));
     if (scratch.size() > limit)
         reportGrowthInMap(map, text);
-    if (changed)
-        text.swap(scratch);
-    return changed;
+    text.swap(scratch);
+    return true;
 }
 
 /// The run made the text too long: one of its rules did, applied alone in its turn.
@@ -587,8 +637,7 @@ void RuleMatcher::apply(std::string &text) const
                 const LetterMap &map = m.letterMaps[rule.group];
                 for (std::size_t k = w; k <= map.last / 64; ++k)
                     m.candidates[k] &= k < map.last / 64 ? 0 : ~std::uint64_t{0} << (map.last % 64) << 1;
-                if (m.applyLetterMap(map, text) && keyed)
-                    m.noteChange(text, map.last);
+                m.applyLetterMap(map, text);
                 continue;
             }
             if (m.applyRule(rule, text) && keyed)

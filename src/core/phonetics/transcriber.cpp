@@ -47,6 +47,10 @@ char32_t lower(char32_t c)
         return (c >= U'A' && c <= U'Z') ? c + 0x20 : c;
     if (c >= 0x410 && c <= 0x42F)
         return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    if (c >= 0x430 && c <= 0x45F) // already lower case
+        return c;
     return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
 }
 
