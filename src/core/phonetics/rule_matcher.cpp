@@ -9,8 +9,11 @@
 #include <pcre2.h>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <bitset>
+#include <mutex>
+#include <new>
 #include <cstring>
 #include <optional>
 
@@ -128,9 +131,6 @@ struct CompiledRule {
     std::string pattern;
     std::string replacement;
     pcre2_code *code = nullptr;
-    /// Whether the JIT compiled it; tried when the rule is first searched, since most rules of
-    /// a table are never reached by one word, and compiling them all would slow start-up.
-    mutable std::optional<bool> jit;
     std::string error;
     std::string literal;
     /// The text every match begins with, for a pattern compiled anchored: it is tried only
@@ -166,9 +166,28 @@ struct LetterMap {
     std::array<std::optional<Replacement>, kKeyIds> replacement{};
 };
 
+/// What is read of every candidate rule, kept apart from the rules so that skipping one
+/// touches little memory: its presence key, its letter map and, for a pattern searched with
+/// PCRE2, the length and first bytes of the literal text it needs (a plain literal rule and a
+/// letter map look for their text themselves).
+struct HotRule {
+    std::uint32_t key = 0;
+    std::uint32_t group = UINT32_MAX; // the letter map it is part of
+    bool hasKey = false;
+    bool atStart = false;
+    bool atEnd = false;
+    std::uint16_t literalSize = 0;
+    char literal[10] = {};
+
+    /// Whether the literal may stand in text where the rule needs it.
+    bool mayOccur(std::string_view text) const;
+};
+
 } // namespace
 
-struct RuleMatcher::Impl {
+/// The compiled form of a rule list, shared by the matchers made from it: after it is built,
+/// only the JIT state of its rules changes (under a lock, once per rule).
+struct RuleMatcher::Table {
     std::vector<CompiledRule> rules;
     std::size_t words = 0;
     std::vector<std::uint64_t> always;
@@ -176,25 +195,32 @@ struct RuleMatcher::Impl {
     std::vector<std::uint32_t> keyStart;
     std::vector<std::uint32_t> keyRules;
     std::vector<LetterMap> letterMaps;
-    /// What is read of every candidate rule, kept apart from the rules so that skipping one
-    /// touches little memory: its presence key and, for a pattern searched with PCRE2, the
-    /// length and first bytes of the literal text it needs (a plain literal rule and a
-    /// letter map look for their text themselves).
-    struct Hot {
-        std::uint32_t key = 0;
-        bool hasKey = false;
-        bool inGroup = false;
-        bool atStart = false;
-        bool atEnd = false;
-        std::uint16_t literalSize = 0;
-        char literal[10] = {};
-
-        /// Whether the literal may stand in text where the rule needs it.
-        bool mayOccur(std::string_view text) const;
-    };
-    std::vector<Hot> hot;
-    pcre2_match_data *matchData = nullptr;
+    std::vector<HotRule> hot;
     pcre2_match_context *matchContext = nullptr;
+    /// Per rule: 0 until it is first searched, then 1 when the JIT compiled it, 2 when not.
+    /// Compiled on first use, since most rules of a table are never reached by one word and
+    /// compiling them all would slow start-up.
+    std::unique_ptr<std::atomic<std::uint8_t>[]> jitState;
+    mutable std::mutex jitMutex;
+
+    explicit Table(const RuleList &list);
+    ~Table();
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+
+    void compile(CompiledRule &rule);
+    void index(std::uint32_t ruleIndex);
+    void indexKeys();
+    void buildLetterMaps();
+    static LetterMap::Replacement replacementOf(std::string_view text);
+    /// Whether the rule runs JIT-compiled; compiles it on its first search.
+    bool jitCompiled(const CompiledRule &rule) const;
+};
+
+/// One matcher's working state around a shared table.
+struct RuleMatcher::Impl {
+    std::shared_ptr<const Table> table;
+    pcre2_match_data *matchData = nullptr;
     mutable std::vector<std::uint64_t> candidates;
     /// The bytes the last change replaced, in the text before it.
     mutable std::size_t changeFrom = 0;
@@ -204,22 +230,19 @@ struct RuleMatcher::Impl {
     /// The longest the text may grow in the current apply().
     mutable std::size_t limit = 0;
 
-    ~Impl()
+    explicit Impl(std::shared_ptr<const Table> t)
+        : table(std::move(t)), matchData(pcre2_match_data_create(4, nullptr))
     {
-        for (CompiledRule &r : rules)
-            pcre2_code_free(r.code);
-        pcre2_match_data_free(matchData);
-        pcre2_match_context_free(matchContext);
+        if (!matchData)
+            throw std::bad_alloc();
     }
+    ~Impl() { pcre2_match_data_free(matchData); }
+    Impl(const Impl &) = delete;
+    Impl &operator=(const Impl &) = delete;
 
-    void compile(CompiledRule &rule);
-    void index(std::uint32_t ruleIndex);
     /// After a rule (index after) changed the text; the old text is in scratch.
     void noteChange(std::string_view text, std::size_t after) const;
     void mark(std::uint32_t key, std::size_t after) const;
-    void indexKeys();
-    void buildLetterMaps();
-    static LetterMap::Replacement replacementOf(std::string_view text);
     bool applyLetterMap(const LetterMap &map, std::string &text) const;
     [[noreturn]] void reportGrowthInMap(const LetterMap &map, std::string text) const;
     bool applyRule(const CompiledRule &rule, std::string &text) const;
@@ -251,7 +274,7 @@ std::size_t RuleMatcher::textLimit(std::size_t inputSize)
     return std::max(inputSize * kGrowthFactor, kTextFloor);
 }
 
-void RuleMatcher::Impl::compile(CompiledRule &rule)
+void RuleMatcher::Table::compile(CompiledRule &rule)
 {
     if (isPlainLiteral(rule.pattern, rule.literal, rule.atStart, rule.atEnd)) {
         rule.plain = true;
@@ -281,7 +304,7 @@ void RuleMatcher::Impl::compile(CompiledRule &rule)
         rule.writes.set(keyId(decode(rule.replacement, i)));
 }
 
-void RuleMatcher::Impl::index(std::uint32_t ruleIndex)
+void RuleMatcher::Table::index(std::uint32_t ruleIndex)
 {
     CompiledRule &rule = rules[ruleIndex];
     std::size_t i = 0;
@@ -297,7 +320,7 @@ void RuleMatcher::Impl::index(std::uint32_t ruleIndex)
     rule.literalIsKey = (second == 0 ? afterFirst : i) == rule.literal.size();
 }
 
-void RuleMatcher::Impl::indexKeys()
+void RuleMatcher::Table::indexKeys()
 {
     keyStart.assign(KeyPresence::kSize + 1, 0);
     for (const CompiledRule &rule : rules)
@@ -314,8 +337,8 @@ void RuleMatcher::Impl::indexKeys()
 
 void RuleMatcher::Impl::mark(std::uint32_t key, std::size_t after) const
 {
-    for (std::uint32_t i = keyStart[key]; i < keyStart[key + 1]; ++i)
-        if (const std::uint32_t r = keyRules[i]; after == SIZE_MAX || r > after)
+    for (std::uint32_t i = table->keyStart[key]; i < table->keyStart[key + 1]; ++i)
+        if (const std::uint32_t r = table->keyRules[i]; after == SIZE_MAX || r > after)
             candidates[r / 64] |= std::uint64_t{1} << (r % 64);
 }
 
@@ -372,8 +395,9 @@ bool RuleMatcher::Impl::applyPlain(const CompiledRule &rule, std::string &text) 
 int RuleMatcher::Impl::match(const CompiledRule &rule, std::string_view text, std::size_t start) const
 {
     const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
-    return *rule.jit ? pcre2_jit_match(rule.code, subject, text.size(), start, 0, matchData, matchContext)
-                     : pcre2_match(rule.code, subject, text.size(), start, 0, matchData, matchContext);
+    pcre2_match_context *context = table->matchContext;
+    return table->jitCompiled(rule) ? pcre2_jit_match(rule.code, subject, text.size(), start, 0, matchData, context)
+                                    : pcre2_match(rule.code, subject, text.size(), start, 0, matchData, context);
 }
 
 int RuleMatcher::Impl::search(const CompiledRule &rule, std::string_view text, std::size_t start) const
@@ -395,8 +419,6 @@ int RuleMatcher::Impl::search(const CompiledRule &rule, std::string_view text, s
 
 bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) const
 {
-    if (!rule.jit)
-        rule.jit = pcre2_jit_compile(rule.code, PCRE2_JIT_COMPLETE) == 0;
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData);
     bool changed = false;
     std::size_t copied = 0;
@@ -446,7 +468,7 @@ bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) 
     return true;
 }
 
-bool RuleMatcher::Impl::Hot::mayOccur(std::string_view text) const
+bool HotRule::mayOccur(std::string_view text) const
 {
     if (literalSize == 0)
         return true;
@@ -467,7 +489,7 @@ bool RuleMatcher::Impl::applyRule(const CompiledRule &rule, std::string &text) c
     return rule.plain ? applyPlain(rule, text) : applyRegex(rule, text);
 }
 
-void RuleMatcher::Impl::buildLetterMaps()
+void RuleMatcher::Table::buildLetterMaps()
 {
     auto fits = [](const CompiledRule &r) {
         return r.plain && !r.atStart && !r.atEnd && r.hasKey && r.literalIsKey && r.key < KeyPresence::kSingles;
@@ -493,7 +515,7 @@ void RuleMatcher::Impl::buildLetterMaps()
     }
 }
 
-LetterMap::Replacement RuleMatcher::Impl::replacementOf(std::string_view text)
+LetterMap::Replacement RuleMatcher::Table::replacementOf(std::string_view text)
 {
     LetterMap::Replacement r{text, {}, 0, 0};
     KeyPresence::forEachKey(text, [&](std::uint32_t key) { r.keys.push_back(key); });
@@ -564,13 +586,13 @@ bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) 
 void RuleMatcher::Impl::reportGrowthInMap(const LetterMap &map, std::string text) const
 {
     for (std::size_t r = map.first; r <= map.last; ++r)
-        applyPlain(rules[r], text); // throws at the rule that passes the limit
-    throwGrowth(rules[map.last], limit);
+        applyPlain(table->rules[r], text); // throws at the rule that passes the limit
+    throwGrowth(table->rules[map.last], limit);
 }
 
 RuleMatcher::RuleMatcher() : RuleMatcher(RuleList{}) {}
 
-RuleMatcher::RuleMatcher(const RuleList &list) : impl_(std::make_shared<Impl>())
+RuleMatcher::Table::Table(const RuleList &list)
 {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (const auto entry = list.entry(i)) {
@@ -578,35 +600,57 @@ RuleMatcher::RuleMatcher(const RuleList &list) : impl_(std::make_shared<Impl>())
             rule.line = i + 1;
             rule.pattern = std::string(entry->pattern);
             rule.replacement = std::string(entry->replacement);
-            impl_->rules.push_back(std::move(rule));
+            rules.push_back(std::move(rule));
         }
     }
-    impl_->words = (impl_->rules.size() + 63) / 64;
-    impl_->always.assign(impl_->words, 0);
-    for (std::uint32_t r = 0; r < impl_->rules.size(); ++r) {
-        impl_->compile(impl_->rules[r]);
-        impl_->index(r);
+    words = (rules.size() + 63) / 64;
+    always.assign(words, 0);
+    for (std::uint32_t r = 0; r < rules.size(); ++r) {
+        compile(rules[r]);
+        index(r);
     }
-    impl_->indexKeys();
-    impl_->buildLetterMaps();
-    for (const CompiledRule &rule : impl_->rules) {
-        Impl::Hot h;
+    indexKeys();
+    buildLetterMaps();
+    for (const CompiledRule &rule : rules) {
+        HotRule h;
         h.key = rule.key;
         h.hasKey = rule.hasKey;
-        h.inGroup = rule.group != SIZE_MAX;
+        h.group = rule.group == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(rule.group);
         if (rule.code && rule.literal.size() <= UINT16_MAX) {
             h.atStart = rule.literalAtStart;
             h.atEnd = rule.literalAtEnd;
             h.literalSize = static_cast<std::uint16_t>(rule.literal.size());
             rule.literal.copy(h.literal, sizeof h.literal);
         }
-        impl_->hot.push_back(h);
+        hot.push_back(h);
     }
-    impl_->matchData = pcre2_match_data_create(4, nullptr);
-    impl_->matchContext = pcre2_match_context_create(nullptr);
-    pcre2_set_match_limit(impl_->matchContext, kMatchLimit);
-    pcre2_set_depth_limit(impl_->matchContext, kRuleDepthLimit);
+    jitState = std::make_unique<std::atomic<std::uint8_t>[]>(rules.size());
+    matchContext = pcre2_match_context_create(nullptr);
+    if (!matchContext)
+        throw std::bad_alloc();
+    pcre2_set_match_limit(matchContext, kMatchLimit);
+    pcre2_set_depth_limit(matchContext, kRuleDepthLimit);
 }
+
+RuleMatcher::Table::~Table()
+{
+    for (CompiledRule &r : rules)
+        pcre2_code_free(r.code);
+    pcre2_match_context_free(matchContext);
+}
+
+bool RuleMatcher::Table::jitCompiled(const CompiledRule &rule) const
+{
+    std::atomic<std::uint8_t> &state = jitState[static_cast<std::size_t>(&rule - rules.data())];
+    if (const std::uint8_t known = state.load(std::memory_order_acquire); known != 0)
+        return known == 1;
+    const std::lock_guard lock(jitMutex);
+    if (state.load(std::memory_order_relaxed) == 0)
+        state.store(pcre2_jit_compile(rule.code, PCRE2_JIT_COMPLETE) == 0 ? 1 : 2, std::memory_order_release);
+    return state.load(std::memory_order_relaxed) == 1;
+}
+
+RuleMatcher::RuleMatcher(const RuleList &list) : impl_(std::make_shared<Impl>(std::make_shared<const Table>(list))) {}
 
 RuleMatcher::~RuleMatcher() = default;
 RuleMatcher::RuleMatcher(const RuleMatcher &) = default;
@@ -614,33 +658,40 @@ RuleMatcher &RuleMatcher::operator=(const RuleMatcher &) = default;
 RuleMatcher::RuleMatcher(RuleMatcher &&) noexcept = default;
 RuleMatcher &RuleMatcher::operator=(RuleMatcher &&) noexcept = default;
 
-std::size_t RuleMatcher::ruleCount() const { return impl_->rules.size(); }
+std::size_t RuleMatcher::ruleCount() const { return impl_->table->rules.size(); }
+
+RuleMatcher RuleMatcher::workerCopy() const
+{
+    RuleMatcher copy(*this);
+    copy.impl_ = std::make_shared<Impl>(impl_->table);
+    return copy;
+}
 
 void RuleMatcher::apply(std::string &text) const
 {
     const Impl &m = *impl_;
+    const Table &t = *m.table;
     m.limit = textLimit(text.size());
-    m.candidates = m.always;
-    const bool keyed = !m.keyRules.empty(); // a fix list of IPA text has no keys to track
+    m.candidates = t.always;
+    const bool keyed = !t.keyRules.empty(); // a fix list of IPA text has no keys to track
     if (keyed)
         m.presence.reset(text, [&](std::uint32_t key) { m.mark(key, SIZE_MAX); });
-    for (std::size_t w = 0; w < m.words; ++w) {
+    for (std::size_t w = 0; w < t.words; ++w) {
         while (m.candidates[w] != 0) {
             const std::size_t bit = static_cast<std::size_t>(std::countr_zero(m.candidates[w]));
             m.candidates[w] &= m.candidates[w] - 1;
             const std::size_t r = w * 64 + bit;
-            const Impl::Hot &hot = m.hot[r];
+            const HotRule &hot = t.hot[r];
             if ((hot.hasKey && !m.presence.has(hot.key)) || !hot.mayOccur(text))
                 continue;
-            const CompiledRule &rule = m.rules[r];
-            if (rule.group != SIZE_MAX) {
-                const LetterMap &map = m.letterMaps[rule.group];
+            if (hot.group != UINT32_MAX) {
+                const LetterMap &map = t.letterMaps[hot.group];
                 for (std::size_t k = w; k <= map.last / 64; ++k)
                     m.candidates[k] &= k < map.last / 64 ? 0 : ~std::uint64_t{0} << (map.last % 64) << 1;
                 m.applyLetterMap(map, text);
                 continue;
             }
-            if (m.applyRule(rule, text) && keyed)
+            if (m.applyRule(t.rules[r], text) && keyed)
                 m.noteChange(text, r);
         }
     }

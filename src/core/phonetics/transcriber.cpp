@@ -153,6 +153,16 @@ void Transcriber::swapSets()
     std::swap(workFixMatcher_, altFixMatcher_);
 }
 
+Transcriber Transcriber::workerCopy() const
+{
+    Transcriber copy(*this);
+    copy.workRuleMatcher_ = workRuleMatcher_.workerCopy();
+    copy.workFixMatcher_ = workFixMatcher_.workerCopy();
+    copy.altRuleMatcher_ = altRuleMatcher_.workerCopy();
+    copy.altFixMatcher_ = altFixMatcher_.workerCopy();
+    return copy;
+}
+
 std::string Transcriber::PhonemeStr(std::string_view text) const
 {
     std::string s(text);
