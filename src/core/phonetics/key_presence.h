@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace lexorama::phonetics {
 /// every other character.
 inline constexpr std::size_t kKeyIds = 101;
 
-inline std::size_t keyId(char32_t c)
+constexpr std::size_t keyId(char32_t c)
 {
     if (c >= 0x400 && c < 0x460)
         return c - 0x400 + 1;
@@ -43,16 +44,29 @@ inline std::size_t sequenceLength(const unsigned char *bytes, std::size_t i, std
     return length;
 }
 
+/// keyId of every ASCII character.
+inline constexpr auto kAsciiKeyIds = [] {
+    std::array<std::uint8_t, 128> ids{};
+    for (char32_t c = 0; c < 128; ++c)
+        ids[c] = static_cast<std::uint8_t>(keyId(c));
+    return ids;
+}();
+
 /// The key id of the character at bytes[i] and its length in bytes.
 inline std::size_t keyAt(const unsigned char *bytes, std::size_t i, std::size_t n, std::size_t &length)
 {
     const unsigned char b = bytes[i];
+    if (b < 0x80) {
+        length = 1;
+        return kAsciiKeyIds[b];
+    }
     if ((b == 0xD0 || b == 0xD1) && i + 1 < n && (bytes[i + 1] & 0xC0) == 0x80) {
         length = 2;
-        return keyId(static_cast<char32_t>(((b & 0x1Fu) << 6) | (bytes[i + 1] & 0x3Fu)));
+        const std::size_t offset = ((b & 1u) << 6) | (bytes[i + 1] & 0x3Fu); // from U+0400
+        return offset < 0x60 ? offset + 1 : 0;
     }
     length = sequenceLength(bytes, i, n);
-    return b < 0x80 ? keyId(b) : 0;
+    return 0;
 }
 
 /// Which keys (a character of the key set, or a pair of adjacent ones) the text being

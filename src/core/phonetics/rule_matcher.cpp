@@ -15,7 +15,6 @@
 #include <mutex>
 #include <new>
 #include <cstring>
-#include <optional>
 
 namespace lexorama::phonetics {
 
@@ -86,21 +85,23 @@ std::size_t findCaseless(std::string_view text, std::string_view lowered, std::s
     return std::string_view::npos;
 }
 
-/// string::find, quicker on the short texts and short literals of transcription.
+/// string::find, quicker on the short texts and short literals of transcription: it looks
+/// for the second byte (of a Cyrillic letter the one that tells it apart) with memchr.
 std::size_t findLiteral(std::string_view text, std::string_view literal, std::size_t from = 0)
 {
     if (literal.size() < 2)
         return text.find(literal, from);
-    const char a = literal[0], b = literal[1];
-    const std::size_t rest = literal.size() - 2;
-    for (std::size_t i = from; i + literal.size() <= text.size(); ++i) {
-        if (text[i + 1] != b || text[i] != a)
-            continue;
-        std::size_t k = 0;
-        while (k < rest && text[i + 2 + k] == literal[2 + k])
-            ++k;
-        if (k == rest)
-            return i;
+    if (from + literal.size() > text.size())
+        return std::string_view::npos;
+    const char *const begin = text.data();
+    const char *const last = begin + text.size() - literal.size() + 2; // past the last second byte to try
+    for (const char *p = begin + from + 1; p < last;) {
+        const auto *hit = static_cast<const char *>(std::memchr(p, literal[1], static_cast<std::size_t>(last - p)));
+        if (!hit)
+            break;
+        if (hit[-1] == literal[0] && std::memcmp(hit + 1, literal.data() + 2, literal.size() - 2) == 0)
+            return static_cast<std::size_t>(hit - 1 - begin);
+        p = hit + 1;
     }
     return std::string_view::npos;
 }
@@ -163,7 +164,9 @@ struct LetterMap {
     std::size_t first = 0;
     std::size_t last = 0;
     std::size_t longest = 0; // the longest replacement, in bytes
-    std::array<std::optional<Replacement>, kKeyIds> replacement{};
+    std::vector<Replacement> replacements;
+    /// Per key id: 1 + the index of the letter's replacement, 0 for a letter the map keeps.
+    std::array<std::uint8_t, kKeyIds> slot{};
 };
 
 /// What is read of every candidate rule, kept apart from the rules so that skipping one
@@ -496,20 +499,23 @@ void RuleMatcher::Table::buildLetterMaps()
     };
     for (std::size_t i = 0; i < rules.size();) {
         std::size_t j = i;
-        LetterMap map;
-        std::bitset<kKeyIds> written; // what the replacements of the run so far may hold
-        while (j < rules.size() && fits(rules[j]) && !map.replacement[rules[j].key] && !written[rules[j].key]) {
-            map.replacement[rules[j].key] = replacementOf(rules[j].replacement);
-            map.longest = std::max(map.longest, rules[j].replacement.size());
+        std::bitset<kKeyIds> letters; // the letters the run so far replaces
+        std::bitset<kKeyIds> written; // what its replacements may hold
+        while (j < rules.size() && fits(rules[j]) && !letters[rules[j].key] && !written[rules[j].key]) {
+            letters.set(rules[j].key);
             written |= rules[j].writes;
             ++j;
         }
         if (j - i >= 2) {
+            LetterMap &map = letterMaps.emplace_back();
             map.first = i;
             map.last = j - 1;
-            for (std::size_t k = i; k < j; ++k)
-                rules[k].group = letterMaps.size();
-            letterMaps.push_back(map);
+            for (std::size_t k = i; k < j; ++k) {
+                map.replacements.push_back(replacementOf(rules[k].replacement));
+                map.slot[rules[k].key] = static_cast<std::uint8_t>(map.replacements.size());
+                map.longest = std::max(map.longest, rules[k].replacement.size());
+                rules[k].group = letterMaps.size() - 1;
+            }
         }
         i = std::max(j, i + 1);
     }
@@ -547,7 +553,8 @@ bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) 
     for (std::size_t i = 0; i < n;) {
         std::size_t length = 1;
         const std::size_t id = keyAt(bytes, i, n, length);
-        const LetterMap::Replacement *replacement = id != 0 && map.replacement[id] ? &*map.replacement[id] : nullptr;
+        const std::uint8_t slot = map.slot[id];
+        const LetterMap::Replacement *replacement = slot != 0 ? &map.replacements[slot - 1u] : nullptr;
         const std::string_view piece = replacement ? replacement->text : std::string_view(text).substr(i, length);
         if (piece.size() > static_cast<std::size_t>(outEnd - out) || (replacement && out - scratch.data() + piece.size() > limit))
             reportGrowthInMap(map, text);
