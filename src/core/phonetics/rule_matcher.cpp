@@ -1,7 +1,9 @@
 #include "phonetics/rule_matcher.h"
 
 #include "phonetics/ascii_caseless.h"
+#include "common/utf8.h"
 #include "phonetics/key_presence.h"
+#include "phonetics/reduction_rule.h"
 #include "phonetics/required_literal.h"
 #include "phonetics/rule_error.h"
 
@@ -14,6 +16,8 @@
 #include <bitset>
 #include <mutex>
 #include <new>
+#include <optional>
+#include <utility>
 #include <cstring>
 
 namespace lexorama::phonetics {
@@ -137,6 +141,8 @@ struct CompiledRule {
     /// The text every match begins with, for a pattern compiled anchored: it is tried only
     /// where that text occurs. Empty for a pattern searched the usual way.
     std::string lead;
+    /// Set for a vowel-reduction rule of the built-in shape, found without PCRE2.
+    std::optional<ReductionRule> reduction;
     bool plain = false;
     bool literalAtStart = false; // the literal must begin the text
     bool literalAtEnd = false;   // the literal must end the text
@@ -253,8 +259,12 @@ struct RuleMatcher::Impl {
     bool applyRegex(const CompiledRule &rule, std::string &text) const;
     /// One PCRE2 match from start: the leftmost match at or after it (at it for an anchored rule).
     int match(const CompiledRule &rule, std::string_view text, std::size_t start) const;
+    /// The leftmost match at or after start, into found (first and end byte); the PCRE2
+    /// result code.
+    int search(const CompiledRule &rule, std::string_view text, std::size_t start,
+               std::pair<std::size_t, std::size_t> &found) const;
     /// match(), for an anchored rule tried at each occurrence of its leading text instead.
-    int search(const CompiledRule &rule, std::string_view text, std::size_t start) const;
+    int searchWithPcre2(const CompiledRule &rule, std::string_view text, std::size_t start) const;
 };
 
 namespace {
@@ -287,6 +297,7 @@ void RuleMatcher::Table::compile(CompiledRule &rule)
     } else {
         const std::string translated = asciiCaseless(rule.pattern);
         rule.lead = leadingText(translated);
+        rule.reduction = ReductionRule::recognise(rule.pattern);
         int errorCode = 0;
         PCRE2_SIZE errorOffset = 0;
         rule.code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(),
@@ -403,7 +414,25 @@ int RuleMatcher::Impl::match(const CompiledRule &rule, std::string_view text, st
                                     : pcre2_match(rule.code, subject, text.size(), start, 0, matchData, context);
 }
 
-int RuleMatcher::Impl::search(const CompiledRule &rule, std::string_view text, std::size_t start) const
+int RuleMatcher::Impl::search(const CompiledRule &rule, std::string_view text, std::size_t start,
+                              std::pair<std::size_t, std::size_t> &found) const
+{
+    if (rule.reduction && text.size() <= ReductionRule::kLongestText && utf8::findInvalid(text) == std::string_view::npos) {
+        const auto hit = rule.reduction->find(text, start);
+        if (!hit)
+            return PCRE2_ERROR_NOMATCH;
+        found = *hit;
+        return 1;
+    }
+    const int rc = searchWithPcre2(rule, text, start);
+    if (rc >= 0) {
+        const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(matchData);
+        found = {ovector[0], ovector[1]};
+    }
+    return rc;
+}
+
+int RuleMatcher::Impl::searchWithPcre2(const CompiledRule &rule, std::string_view text, std::size_t start) const
 {
     if (rule.lead.empty()) {
         // A match tried at p holds the required literal no earlier than p - its length
@@ -422,12 +451,12 @@ int RuleMatcher::Impl::search(const CompiledRule &rule, std::string_view text, s
 
 bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) const
 {
-    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData);
     bool changed = false;
     std::size_t copied = 0;
     std::size_t start = 0;
+    std::pair<std::size_t, std::size_t> found;
     while (start <= text.size()) {
-        const int rc = search(rule, text, start);
+        const int rc = search(rule, text, start, found);
         if (rc == PCRE2_ERROR_NOMATCH)
             break;
         if (rc < 0) {
@@ -438,8 +467,8 @@ bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) 
             throw RuleError(rule.line, "Правило в строке " + std::to_string(rule.line) + " («" + rule.pattern +
                                            "») не применено (" + pcre2Message(rc) + ")");
         }
-        const std::size_t matchStart = ovector[0];
-        const std::size_t matchEnd = std::max(ovector[1], matchStart);
+        const std::size_t matchStart = found.first;
+        const std::size_t matchEnd = std::max(found.second, matchStart);
         if (!changed) {
             scratch.clear();
             changed = true;
