@@ -160,6 +160,35 @@ TEST(RuleMatcherDifferentialTest, BuiltInTablesOnRandomText)
     }
 }
 
+// The vowel-reduction rules of the built-in table are found by a direct scan, not by PCRE2:
+// alone, on text dense in what their classes tell apart (stress marks, vowels raw and
+// rewritten, consonants, blanks and hyphens, ASCII letters of either case), on text too long
+// for the scan and on text that is not UTF-8.
+TEST(RuleMatcherDifferentialTest, ReductionRulesOnDenseText)
+{
+    const RuleList &builtIn = Transcriber::builtInRules();
+    std::string table;
+    for (const std::string &line : builtIn.lines())
+        if (line.find("\\K") != std::string::npos)
+            table += line + "\n";
+    ASSERT_FALSE(table.empty());
+    const BothPasses passes(RuleList::fromText(table));
+    const char *const chars[] = {"в", "о", "р", "н", "т", "ь", "с", "а", "я", "А", "О", "Я", "ё", "ˈ", "ɐ", "ə",
+                                 "ʲ", "ɪ", "ᵻ", "t͡s", "#", "`", "-", " ", "\t", "б", "x", "X", "A", "a", "ɡ", "1"};
+    std::mt19937 random(1234);
+    for (int i = 0; i < 6000; ++i) {
+        std::string text;
+        for (int n = std::uniform_int_distribution<int>(0, 16)(random); n > 0; --n)
+            text += pick(random, chars);
+        passes.expectSameResult(text);
+    }
+    std::string longText;
+    while (longText.size() < 400)
+        longText += "вОдовоɐвоˈ#во ";
+    passes.expectSameResult(longText);
+    passes.expectSameResult("ˈво\xD0ва\xFFво");
+}
+
 // Tables written to reach each shortcut the matcher takes.
 TEST(RuleMatcherDifferentialTest, UserTables)
 {
