@@ -210,6 +210,9 @@ struct RuleMatcher::Table {
     /// Compiled on first use, since most rules of a table are never reached by one word and
     /// compiling them all would slow start-up.
     std::unique_ptr<std::atomic<std::uint8_t>[]> jitState;
+    /// Whether applying any rule to valid UTF-8 leaves valid UTF-8: every replacement is, and
+    /// no pattern can match part of a character ("\C").
+    bool keepsUtf8 = true;
     mutable std::mutex jitMutex;
 
     explicit Table(const RuleList &list);
@@ -238,6 +241,9 @@ struct RuleMatcher::Impl {
     mutable std::string scratch;
     /// The longest the text may grow in the current apply().
     mutable std::size_t limit = 0;
+    /// Whether the text is valid UTF-8, once looked at in the current apply().
+    mutable bool utf8Known = false;
+    mutable bool utf8 = false;
 
     explicit Impl(std::shared_ptr<const Table> t)
         : table(std::move(t)), matchData(pcre2_match_data_create(4, nullptr))
@@ -265,6 +271,8 @@ struct RuleMatcher::Impl {
                std::pair<std::size_t, std::size_t> &found) const;
     /// match(), for an anchored rule tried at each occurrence of its leading text instead.
     int searchWithPcre2(const CompiledRule &rule, std::string_view text, std::size_t start) const;
+    /// Whether text is valid UTF-8; looked at once per apply() when the rules keep it so.
+    bool isUtf8(std::string_view text) const;
 };
 
 namespace {
@@ -417,7 +425,7 @@ int RuleMatcher::Impl::match(const CompiledRule &rule, std::string_view text, st
 int RuleMatcher::Impl::search(const CompiledRule &rule, std::string_view text, std::size_t start,
                               std::pair<std::size_t, std::size_t> &found) const
 {
-    if (rule.reduction && text.size() <= ReductionRule::kLongestText && utf8::findInvalid(text) == std::string_view::npos) {
+    if (rule.reduction && text.size() <= ReductionRule::kLongestText && isUtf8(text)) {
         const auto hit = rule.reduction->find(text, start);
         if (!hit)
             return PCRE2_ERROR_NOMATCH;
@@ -430,6 +438,15 @@ int RuleMatcher::Impl::search(const CompiledRule &rule, std::string_view text, s
         found = {ovector[0], ovector[1]};
     }
     return rc;
+}
+
+bool RuleMatcher::Impl::isUtf8(std::string_view text) const
+{
+    if (!utf8Known || !table->keepsUtf8) {
+        utf8 = utf8::findInvalid(text) == std::string_view::npos;
+        utf8Known = true;
+    }
+    return utf8;
 }
 
 int RuleMatcher::Impl::searchWithPcre2(const CompiledRule &rule, std::string_view text, std::size_t start) const
@@ -647,6 +664,9 @@ RuleMatcher::Table::Table(const RuleList &list)
     }
     indexKeys();
     buildLetterMaps();
+    for (const CompiledRule &rule : rules)
+        keepsUtf8 = keepsUtf8 && utf8::findInvalid(rule.replacement) == std::string::npos &&
+                    rule.pattern.find("\\C") == std::string::npos;
     for (const CompiledRule &rule : rules) {
         HotRule h;
         h.key = rule.key;
@@ -708,6 +728,7 @@ void RuleMatcher::apply(std::string &text) const
     const Impl &m = *impl_;
     const Table &t = *m.table;
     m.limit = textLimit(text.size());
+    m.utf8Known = false;
     m.candidates = t.always;
     const bool keyed = !t.keyRules.empty(); // a fix list of IPA text has no keys to track
     if (keyed)
