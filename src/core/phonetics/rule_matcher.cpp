@@ -169,7 +169,6 @@ struct LetterMap {
     };
     std::size_t first = 0;
     std::size_t last = 0;
-    std::size_t longest = 0; // the longest replacement, in bytes
     std::vector<Replacement> replacements;
     /// Per key id: 1 + the index of the letter's replacement, 0 for a letter the map keeps.
     std::array<std::uint8_t, kKeyIds> slot{};
@@ -559,7 +558,6 @@ void RuleMatcher::Table::buildLetterMaps()
             for (std::size_t k = i; k < j; ++k) {
                 map.replacements.push_back(replacementOf(rules[k].replacement));
                 map.slot[rules[k].key] = static_cast<std::uint8_t>(map.replacements.size());
-                map.longest = std::max(map.longest, rules[k].replacement.size());
                 rules[k].group = letterMaps.size() - 1;
             }
         }
@@ -586,49 +584,45 @@ LetterMap::Replacement RuleMatcher::Table::replacementOf(std::string_view text)
 bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) const
 {
     const std::size_t n = text.size();
-    // Room for every letter replaced by the longest text, but never much past the limit: a
-    // piece that does not fit makes the text too long.
-    scratch.resize(std::min(n * std::max<std::size_t>(map.longest, 4), limit + 4));
-    char *out = scratch.data();
-    const char *const outEnd = scratch.data() + scratch.size();
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
     auto appeared = [&](std::uint32_t key) { mark(key, map.last); };
     bool changed = false;
+    std::size_t copied = 0;        // the text before this offset is in scratch
     bool afterReplacement = false; // the last thing written was a replacement
     std::size_t previousId = 0;    // key id of the last character written
     for (std::size_t i = 0; i < n;) {
         std::size_t length = 1;
         const std::size_t id = keyAt(bytes, i, n, length);
         const std::uint8_t slot = map.slot[id];
-        const LetterMap::Replacement *replacement = slot != 0 ? &map.replacements[slot - 1u] : nullptr;
-        const std::string_view piece = replacement ? replacement->text : std::string_view(text).substr(i, length);
-        if (piece.size() > static_cast<std::size_t>(outEnd - out) || (replacement && out - scratch.data() + piece.size() > limit))
-            reportGrowthInMap(map, text);
-        std::memcpy(out, piece.data(), piece.size());
-        out += piece.size();
         i += length;
-        if (!replacement) {
+        if (slot == 0) {
             if (afterReplacement && previousId != 0 && id != 0)
                 presence.notePair(previousId, id, appeared);
             afterReplacement = false;
             previousId = id;
             continue;
         }
+        const LetterMap::Replacement &replacement = map.replacements[slot - 1u];
+        if (!changed)
+            scratch.clear();
         changed = true;
-        for (const std::uint32_t key : replacement->keys)
+        scratch.append(text, copied, i - length - copied);
+        scratch += replacement.text;
+        if (scratch.size() > limit)
+            reportGrowthInMap(map, text);
+        copied = i;
+        for (const std::uint32_t key : replacement.keys)
             presence.note(key, appeared);
-        if (piece.empty()) {
-            afterReplacement = true;
-            continue;
+        if (!replacement.text.empty()) {
+            if (previousId != 0 && replacement.firstId != 0)
+                presence.notePair(previousId, replacement.firstId, appeared);
+            previousId = replacement.lastId;
         }
-        if (previousId != 0 && replacement->firstId != 0)
-            presence.notePair(previousId, replacement->firstId, appeared);
         afterReplacement = true;
-        previousId = replacement->lastId;
     }
     if (!changed)
         return false;
-    scratch.resize(static_cast<std::size_t>(out - scratch.data()));
+    scratch.append(text, copied);
     if (scratch.size() > limit)
         reportGrowthInMap(map, text);
     text.swap(scratch);
