@@ -26,6 +26,9 @@ public:
     /// The rule when pattern (in loaded form, before asciiCaseless) has the shape.
     static std::optional<ReductionRule> recognise(std::string_view pattern);
 
+    /// XY: the text every match is.
+    const std::string &letters() const { return letters_; }
+
     /// The match PCRE2 finds searching text from byte offset start (at a character
     /// boundary): its first and end byte, or nothing when there is none. text must be valid
     /// UTF-8 of at most kLongestText bytes.

@@ -135,7 +135,8 @@ struct CompiledRule {
     std::size_t line = 0;
     std::string pattern;
     std::string replacement;
-    pcre2_code *code = nullptr;
+    /// Compiled at start-up, but for a reduction rule when PCRE2 is first needed for it.
+    mutable pcre2_code *code = nullptr;
     std::string error;
     std::string literal;
     /// The text every match begins with, for a pattern compiled anchored: it is tried only
@@ -224,7 +225,8 @@ struct RuleMatcher::Table {
     void indexKeys();
     void buildLetterMaps();
     static LetterMap::Replacement replacementOf(std::string_view text);
-    /// Whether the rule runs JIT-compiled; compiles it on its first search.
+    /// Whether the rule runs JIT-compiled; compiles it on its first search (and a reduction
+    /// rule's pattern before that).
     bool jitCompiled(const CompiledRule &rule) const;
 };
 
@@ -294,6 +296,18 @@ std::size_t RuleMatcher::textLimit(std::size_t inputSize)
     return std::max(inputSize * kGrowthFactor, kTextFloor);
 }
 
+namespace {
+
+pcre2_code *compilePattern(const std::string &translated, bool anchored, int &errorCode)
+{
+    PCRE2_SIZE errorOffset = 0;
+    return pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(),
+                         PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_DOLLAR_ENDONLY | (anchored ? PCRE2_ANCHORED : 0),
+                         &errorCode, &errorOffset, nullptr);
+}
+
+} // namespace
+
 void RuleMatcher::Table::compile(CompiledRule &rule)
 {
     if (isPlainLiteral(rule.pattern, rule.literal, rule.atStart, rule.atEnd)) {
@@ -301,16 +315,14 @@ void RuleMatcher::Table::compile(CompiledRule &rule)
         rule.plainCaseless = hasAsciiLetter(rule.literal);
         if (rule.plainCaseless)
             rule.literal = asciiLowered(rule.literal);
+    } else if ((rule.reduction = ReductionRule::recognise(rule.pattern))) {
+        // A shape known to compile: left to PCRE2 only for a text the scan does not take.
+        rule.literal = rule.reduction->letters();
     } else {
         const std::string translated = asciiCaseless(rule.pattern);
         rule.lead = leadingText(translated);
-        rule.reduction = ReductionRule::recognise(rule.pattern);
         int errorCode = 0;
-        PCRE2_SIZE errorOffset = 0;
-        rule.code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(),
-                                  PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_DOLLAR_ENDONLY |
-                                      (rule.lead.empty() ? 0 : PCRE2_ANCHORED),
-                                  &errorCode, &errorOffset, nullptr);
+        rule.code = compilePattern(translated, !rule.lead.empty(), errorCode);
         if (!rule.code) {
             rule.error = "Ошибка в правиле, строка " + std::to_string(rule.line) + ": «" + rule.pattern +
                          "»: " + pcre2Message(errorCode);
@@ -666,7 +678,7 @@ RuleMatcher::Table::Table(const RuleList &list)
         h.key = rule.key;
         h.hasKey = rule.hasKey;
         h.group = rule.group == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(rule.group);
-        if (rule.code && rule.literal.size() <= UINT16_MAX) {
+        if (!rule.plain && rule.error.empty() && rule.literal.size() <= UINT16_MAX) {
             h.atStart = rule.literalAtStart;
             h.atEnd = rule.literalAtEnd;
             h.literalSize = static_cast<std::uint16_t>(rule.literal.size());
@@ -695,8 +707,13 @@ bool RuleMatcher::Table::jitCompiled(const CompiledRule &rule) const
     if (const std::uint8_t known = state.load(std::memory_order_acquire); known != 0)
         return known == 1;
     const std::lock_guard lock(jitMutex);
-    if (state.load(std::memory_order_relaxed) == 0)
+    if (state.load(std::memory_order_relaxed) == 0) {
+        int errorCode = 0;
+        if (!rule.code && !(rule.code = compilePattern(asciiCaseless(rule.pattern), false, errorCode)))
+            throw RuleError(rule.line, "Правило в строке " + std::to_string(rule.line) + " («" + rule.pattern +
+                                           "») не применено (" + pcre2Message(errorCode) + ")");
         state.store(pcre2_jit_compile(rule.code, PCRE2_JIT_COMPLETE) == 0 ? 1 : 2, std::memory_order_release);
+    }
     return state.load(std::memory_order_relaxed) == 1;
 }
 
