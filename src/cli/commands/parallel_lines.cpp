@@ -12,9 +12,11 @@ namespace lexorama::cli {
 
 namespace {
 
-/// One thread's share of a round: its lines, what they gave, and the exception that stopped it.
-struct Slice {
-    std::vector<std::string> lines;
+/// One thread's share of a round: its lines, what they gave, and the exception that stopped
+/// it. A cache line of its own, since two threads write into neighbouring slices.
+struct alignas(64) Slice {
+    std::vector<std::string> lines; // the first `count` are this round's (the rest keep their memory)
+    std::size_t count = 0;
     std::string out;
     std::string err;
     std::exception_ptr failure;
@@ -22,8 +24,8 @@ struct Slice {
     void run(const LineWork &work)
     {
         try {
-            for (const std::string &line : lines)
-                work(line, out, err);
+            for (std::size_t i = 0; i < count; ++i)
+                work(lines[i], out, err);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -34,16 +36,20 @@ struct Slice {
 bool readRound(std::istream &in, std::vector<Slice> &slices, std::size_t batch)
 {
     bool any = false;
-    std::string line;
     for (Slice &slice : slices) {
-        slice.lines.clear();
+        slice.count = 0;
         slice.out.clear();
         slice.err.clear();
         slice.failure = nullptr;
-        while (slice.lines.size() < batch && std::getline(in, line)) {
+        while (slice.count < batch) {
+            if (slice.count == slice.lines.size())
+                slice.lines.emplace_back();
+            std::string &line = slice.lines[slice.count];
+            if (!std::getline(in, line))
+                break;
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            slice.lines.push_back(std::move(line));
+            ++slice.count;
             any = true;
         }
     }
@@ -62,7 +68,7 @@ void forEachLineInParallel(std::istream &in, std::ostream &out, std::ostream &er
     std::vector<Slice> slices(threads);
     while (readRound(in, slices, std::max<std::size_t>(batch, 1))) {
         std::vector<std::jthread> helpers;
-        for (std::size_t t = 1; t < threads && !slices[t].lines.empty(); ++t) {
+        for (std::size_t t = 1; t < threads && slices[t].count != 0; ++t) {
             try {
                 helpers.emplace_back([&slice = slices[t], &work = works[t]] { slice.run(work); });
             } catch (const std::system_error &) { // no thread to be had: do its share here

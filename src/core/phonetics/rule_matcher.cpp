@@ -10,6 +10,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -103,7 +104,7 @@ std::size_t findLiteral(std::string_view text, std::string_view literal, std::si
         const auto *hit = static_cast<const char *>(std::memchr(p, literal[1], static_cast<std::size_t>(last - p)));
         if (!hit)
             break;
-        if (hit[-1] == literal[0] && std::memcmp(hit + 1, literal.data() + 2, literal.size() - 2) == 0)
+        if (hit[-1] == literal[0] && std::equal(literal.begin() + 2, literal.end(), hit + 1))
             return static_cast<std::size_t>(hit - 1 - begin);
         p = hit + 1;
     }

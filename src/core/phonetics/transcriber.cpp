@@ -166,20 +166,29 @@ Transcriber Transcriber::workerCopy() const
 std::string Transcriber::PhonemeStr(std::string_view text) const
 {
     std::string s(text);
-    workRuleMatcher_.apply(s);
-    std::erase(s, '#');
-    workFixMatcher_.apply(s);
+    convert(s);
     return s;
+}
+
+void Transcriber::convert(std::string &text) const
+{
+    workRuleMatcher_.apply(text);
+    std::erase(text, '#');
+    workFixMatcher_.apply(text);
 }
 
 std::string Transcriber::Phoneme(std::string_view word) const
 {
-    return PhonemeStr(prepare(word, {.keepYo = false, .hyphenToBlank = true}));
+    std::string s = prepare(word, {.keepYo = false, .hyphenToBlank = true});
+    convert(s);
+    return s;
 }
 
 std::string Transcriber::CreateCurrentPhoneme(std::string_view word) const
 {
-    return PhonemeStr(prepare(word, {.keepYo = true, .hyphenToBlank = false}));
+    std::string s = prepare(word, {.keepYo = true, .hyphenToBlank = false});
+    convert(s);
+    return s;
 }
 
 } // namespace lexorama::phonetics

@@ -57,6 +57,8 @@ public:
 
 private:
     void copyWorkToAlt();
+    /// PhonemeStr on text in place.
+    void convert(std::string &text) const;
 
     RuleList workRules_, workFixes_, altRules_, altFixes_;
     RuleMatcher workRuleMatcher_, workFixMatcher_, altRuleMatcher_, altFixMatcher_;
