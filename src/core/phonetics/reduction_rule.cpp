@@ -1,6 +1,7 @@
 #include "phonetics/reduction_rule.h"
 
 #include "common/utf8.h"
+#include "phonetics/literal_search.h"
 
 #include <array>
 #include <cstdint>
@@ -119,36 +120,44 @@ std::optional<ReductionRule> ReductionRule::recognise(std::string_view pattern)
             return std::nullopt;
     if (utf8::findInvalid(letters) != std::string_view::npos || pattern != shapeWith(letters))
         return std::nullopt;
-    return ReductionRule(std::string(letters));
+    int letterChars = 0;
+    for (const char c : letters)
+        letterChars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return ReductionRule(std::string(letters), letterChars);
 }
 
-std::optional<std::pair<std::size_t, std::size_t>> ReductionRule::find(std::string_view text, std::size_t start) const
+void ReductionRule::Text::read(std::string_view text)
 {
-    std::size_t nextLetters = text.find(letters_, start);
-    if (nextLetters == std::string_view::npos)
-        return std::nullopt;
-    // The characters from start on: their flags and offsets, and where XY stands.
-    std::array<std::uint8_t, kLongestText + 1> flag;
-    std::array<std::size_t, kLongestText + 1> offset;
-    std::array<int, kLongestText + 1> occurrence; // character indices of XY, in order
-    int m = 0, occurrences = 0, letterChars = 0;
-    for (const char c : letters_)
-        letterChars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     const Flags &table = flags();
-    for (std::size_t i = start; i < text.size(); ++m) {
+    size_ = 0;
+    for (std::size_t i = 0; i < text.size(); ++size_) {
         std::size_t length = 0;
-        flag[m] = table.of(Flags::decode(text, i, length));
-        offset[m] = i;
-        if (i == nextLetters) {
-            occurrence[occurrences++] = m;
-            nextLetters = text.find(letters_, i + length);
-        }
+        flags_[size_] = table.of(Flags::decode(text, i, length));
+        offset_[size_] = static_cast<std::uint16_t>(i);
+        index_[i] = static_cast<std::uint16_t>(size_);
         i += length;
     }
-    flag[m] = kNotN;
+    flags_[size_] = kNotN;
+    offset_[size_] = static_cast<std::uint16_t>(text.size());
+    index_[text.size()] = static_cast<std::uint16_t>(size_);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> ReductionRule::find(const Text &chars, std::string_view text,
+                                                                       std::size_t start) const
+{
+    // Where XY stands from start on, as character indices in order.
+    std::array<int, kLongestText + 1> occurrence;
+    int occurrences = 0;
+    for (std::size_t at = findLiteral(text, letters_, start); at != std::string_view::npos;
+         at = findLiteral(text, letters_, at + 1))
+        occurrence[occurrences++] = chars.index_[at];
+    if (occurrences == 0)
+        return std::nullopt;
+    const int m = chars.size_;
+    const std::uint8_t *const flag = chars.flags_.data();
     // What follows XY at q: C* and then an unstressed vowel (its index), or -1.
     auto vowelAfter = [&](int q) {
-        int u = q + letterChars;
+        int u = q + letterChars_;
         while (u < m && (flag[u] & kC))
             ++u;
         return u < m && (flag[u] & kV) ? u : -1;
@@ -167,19 +176,23 @@ std::optional<std::pair<std::size_t, std::size_t>> ReductionRule::find(std::stri
                 return false;
         return u >= 0;
     };
-    std::array<bool, kLongestText + 1> final{}; // per occurrence: lastSyllable
+    std::array<bool, kLongestText + 1> final; // per occurrence: lastSyllable
     for (int j = 0; j < occurrences; ++j)
         final[j] = lastSyllable(occurrence[j]);
+    const int first = chars.index_[start];
     const int lastOccurrence = occurrence[occurrences - 1];
     // nextNotN[i]: the first character at or after i that [^\s\-] does not take, up to the
     // last XY (no match attempt beyond it can succeed).
     std::array<int, kLongestText + 2> nextNotN;
     nextNotN[lastOccurrence + 1] = lastOccurrence + 1;
-    for (int i = lastOccurrence; i >= 0; --i)
+    for (int i = lastOccurrence; i >= first; --i)
         nextNotN[i] = (flag[i] & kNotN) ? i : nextNotN[i + 1];
-    auto match = [&](int q) { return std::make_pair(offset[q], offset[q] + letters_.size()); };
+    auto match = [&](int q) {
+        const std::size_t at = chars.offset_[q];
+        return std::make_pair(at, at + letters_.size());
+    };
     int after = 0; // the first occurrence after p
-    for (int p = 0; p <= lastOccurrence; ++p) {
+    for (int p = first; p <= lastOccurrence; ++p) {
         const bool here = occurrence[after] == p;
         while (after < occurrences && occurrence[after] <= p)
             ++after;

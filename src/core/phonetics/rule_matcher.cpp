@@ -3,6 +3,7 @@
 #include "phonetics/ascii_caseless.h"
 #include "common/utf8.h"
 #include "phonetics/key_presence.h"
+#include "phonetics/literal_search.h"
 #include "phonetics/reduction_rule.h"
 #include "phonetics/required_literal.h"
 #include "phonetics/rule_error.h"
@@ -87,27 +88,6 @@ std::size_t findCaseless(std::string_view text, std::string_view lowered, std::s
     for (std::size_t at = from; at + lowered.size() <= text.size(); ++at)
         if (equalsAt(text, at, lowered))
             return at;
-    return std::string_view::npos;
-}
-
-/// string::find, quicker on the short texts and short literals of transcription: it looks
-/// for the second byte (of a Cyrillic letter the one that tells it apart) with memchr.
-std::size_t findLiteral(std::string_view text, std::string_view literal, std::size_t from = 0)
-{
-    if (literal.size() < 2)
-        return text.find(literal, from);
-    if (from + literal.size() > text.size())
-        return std::string_view::npos;
-    const char *const begin = text.data();
-    const char *const last = begin + text.size() - literal.size() + 2; // past the last second byte to try
-    for (const char *p = begin + from + 1; p < last;) {
-        const auto *hit = static_cast<const char *>(std::memchr(p, literal[1], static_cast<std::size_t>(last - p)));
-        if (!hit)
-            break;
-        if (hit[-1] == literal[0] && std::equal(literal.begin() + 2, literal.end(), hit + 1))
-            return static_cast<std::size_t>(hit - 1 - begin);
-        p = hit + 1;
-    }
     return std::string_view::npos;
 }
 
@@ -246,6 +226,9 @@ struct RuleMatcher::Impl {
     /// Whether the text is valid UTF-8, once looked at in the current apply().
     mutable bool utf8Known = false;
     mutable bool utf8 = false;
+    /// The text as the reduction rules read it, while reductionTextRead (until it changes).
+    mutable ReductionRule::Text reductionText;
+    mutable bool reductionTextRead = false;
 
     explicit Impl(std::shared_ptr<const Table> t)
         : table(std::move(t)), matchData(pcre2_match_data_create(4, nullptr))
@@ -438,7 +421,11 @@ int RuleMatcher::Impl::search(const CompiledRule &rule, std::string_view text, s
                               std::pair<std::size_t, std::size_t> &found) const
 {
     if (rule.reduction && text.size() <= ReductionRule::kLongestText && isUtf8(text)) {
-        const auto hit = rule.reduction->find(text, start);
+        if (!reductionTextRead) {
+            reductionText.read(text);
+            reductionTextRead = true;
+        }
+        const auto hit = rule.reduction->find(reductionText, text, start);
         if (!hit)
             return PCRE2_ERROR_NOMATCH;
         found = *hit;
@@ -741,6 +728,7 @@ void RuleMatcher::apply(std::string &text) const
     const Table &t = *m.table;
     m.limit = textLimit(text.size());
     m.utf8Known = false;
+    m.reductionTextRead = false;
     m.candidates = t.always;
     const bool keyed = !t.keyRules.empty(); // a fix list of IPA text has no keys to track
     if (keyed)
@@ -757,11 +745,15 @@ void RuleMatcher::apply(std::string &text) const
                 const LetterMap &map = t.letterMaps[hot.group];
                 for (std::size_t k = w; k <= map.last / 64; ++k)
                     m.candidates[k] &= k < map.last / 64 ? 0 : ~std::uint64_t{0} << (map.last % 64) << 1;
-                m.applyLetterMap(map, text);
+                if (m.applyLetterMap(map, text))
+                    m.reductionTextRead = false;
                 continue;
             }
-            if (m.applyRule(t.rules[r], text) && keyed)
-                m.noteChange(text, r);
+            if (m.applyRule(t.rules[r], text)) {
+                m.reductionTextRead = false;
+                if (keyed)
+                    m.noteChange(text, r);
+            }
         }
     }
 }
