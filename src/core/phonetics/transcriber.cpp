@@ -54,12 +54,23 @@ char32_t lower(char32_t c)
     return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
 }
 
+/// Whether two bytes are a lower-case Cyrillic letter U+0430..U+045F.
+bool isLowerCyrillic(unsigned char b0, unsigned char b1)
+{
+    return (b0 == 0xD0 && b1 >= 0xB0 && b1 <= 0xBF) || (b0 == 0xD1 && b1 >= 0x80 && b1 <= 0x9F);
+}
+
 std::string prepare(std::string_view word, Preparation how)
 {
     std::string out;
     out.reserve(word.size());
     for (std::size_t i = 0; i < word.size();) {
         const auto b0 = static_cast<unsigned char>(word[i]);
+        if (i + 1 < word.size() && isLowerCyrillic(b0, static_cast<unsigned char>(word[i + 1]))) {
+            out.append(word.data() + i, 2); // stays as it is
+            i += 2;
+            continue;
+        }
         const std::size_t n = b0 < 0x80 ? 1 : b0 < 0xC2 ? 0 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : b0 < 0xF5 ? 4 : 0;
         bool whole = n != 0 && i + n <= word.size();
         for (std::size_t k = 1; whole && k < n; ++k)
