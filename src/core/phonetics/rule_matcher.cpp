@@ -154,6 +154,8 @@ struct LetterMap {
     std::vector<Replacement> replacements;
     /// Per key id: 1 + the index of the letter's replacement, 0 for a letter the map keeps.
     std::array<std::uint8_t, kKeyIds> slot{};
+    /// Per byte: whether a letter the map replaces begins with it.
+    std::array<bool, 256> leads{};
 };
 
 /// What is read of every candidate rule, kept apart from the rules so that skipping one
@@ -558,6 +560,7 @@ void RuleMatcher::Table::buildLetterMaps()
             for (std::size_t k = i; k < j; ++k) {
                 map.replacements.push_back(replacementOf(rules[k].replacement));
                 map.slot[rules[k].key] = static_cast<std::uint8_t>(map.replacements.size());
+                map.leads[static_cast<unsigned char>(rules[k].literal[0])] = true;
                 rules[k].group = letterMaps.size() - 1;
             }
         }
@@ -581,44 +584,67 @@ LetterMap::Replacement RuleMatcher::Table::replacementOf(std::string_view text)
 
 /// Rewrites every letter of the map in one pass, and notes for the rules after the map the
 /// keys that appeared: those inside each replacement and the pairs across its edges.
+namespace {
+
+/// The key id of the character that ends just before bytes[i] (0 at the start).
+std::size_t keyBefore(const unsigned char *bytes, std::size_t i, std::size_t n)
+{
+    if (i == 0)
+        return 0;
+    std::size_t k = i - 1;
+    while (k > 0 && i - k < 4 && (bytes[k] & 0xC0) == 0x80)
+        --k;
+    std::size_t length = 1;
+    const std::size_t id = keyAt(bytes, k, n, length);
+    return k + length == i ? id : 0; // else a stray continuation byte
+}
+
+} // namespace
+
+/// Rewrites every letter of the map in one pass, skipping the bytes no such letter begins
+/// with, and notes for the rules after the map the keys that appeared: those inside each
+/// replacement and the pairs across its edges.
 bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) const
 {
     const std::size_t n = text.size();
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
     auto appeared = [&](std::uint32_t key) { mark(key, map.last); };
     bool changed = false;
-    std::size_t copied = 0;        // the text before this offset is in scratch
-    bool afterReplacement = false; // the last thing written was a replacement
-    std::size_t previousId = 0;    // key id of the last character written
-    for (std::size_t i = 0; i < n;) {
+    std::size_t copied = 0;     // the text before this offset is in scratch
+    std::size_t previousId = 0; // key id of the last character written, when copied is where we are
+    for (std::size_t i = 0;; ) {
+        while (i < n && !map.leads[bytes[i]])
+            ++i;
+        if (i >= n)
+            break;
         std::size_t length = 1;
-        const std::size_t id = keyAt(bytes, i, n, length);
-        const std::uint8_t slot = map.slot[id];
-        i += length;
+        const std::uint8_t slot = map.slot[keyAt(bytes, i, n, length)];
         if (slot == 0) {
-            if (afterReplacement && previousId != 0 && id != 0)
-                presence.notePair(previousId, id, appeared);
-            afterReplacement = false;
-            previousId = id;
+            i += length;
             continue;
         }
         const LetterMap::Replacement &replacement = map.replacements[slot - 1u];
+        const std::size_t leftId = changed && copied == i ? previousId : keyBefore(bytes, i, n);
         if (!changed)
             scratch.clear();
         changed = true;
-        scratch.append(text, copied, i - length - copied);
+        scratch.append(text, copied, i - copied);
         scratch += replacement.text;
         if (scratch.size() > limit)
             reportGrowthInMap(map, text);
+        i += length;
         copied = i;
         for (const std::uint32_t key : replacement.keys)
             presence.note(key, appeared);
-        if (!replacement.text.empty()) {
-            if (previousId != 0 && replacement.firstId != 0)
-                presence.notePair(previousId, replacement.firstId, appeared);
-            previousId = replacement.lastId;
+        if (!replacement.text.empty() && leftId != 0 && replacement.firstId != 0)
+            presence.notePair(leftId, replacement.firstId, appeared);
+        previousId = replacement.text.empty() ? leftId : replacement.lastId;
+        if (i < n && previousId != 0) { // the next character, when the map keeps it
+            std::size_t nextLength = 1;
+            const std::size_t nextId = keyAt(bytes, i, n, nextLength);
+            if (nextId != 0 && map.slot[nextId] == 0)
+                presence.notePair(previousId, nextId, appeared);
         }
-        afterReplacement = true;
     }
     if (!changed)
         return false;
