@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lexorama::phonetics {
@@ -79,7 +80,10 @@ public:
     static constexpr std::size_t kSingles = kKeyIds;
     static constexpr std::size_t kSize = kKeyIds + kKeyIds * kKeyIds;
 
-    KeyPresence() : bits_((kSize + 63) / 64, 0) {}
+    KeyPresence() : KeyPresence(std::vector<std::uint64_t>((kSize + 63) / 64, 0)) {}
+    /// Keys whose bit is set in untracked (kSize bits) are not followed: no rule looks for
+    /// them, so they count as seen from the start and noting one costs a single test.
+    explicit KeyPresence(std::vector<std::uint64_t> untracked) : bits_(untracked), untracked_(std::move(untracked)) {}
 
     bool has(std::uint32_t key) const { return (bits_[key / 64] >> (key % 64)) & 1u; }
 
@@ -88,7 +92,7 @@ public:
     void reset(std::string_view text, F &&appeared)
     {
         for (const std::uint32_t key : touched_)
-            bits_[key / 64] = 0;
+            bits_[key / 64] = untracked_[key / 64];
         touched_.clear();
         added(text, 0, text.size(), appeared);
     }
@@ -149,7 +153,7 @@ public:
         const std::uint64_t bit = std::uint64_t{1} << (key % 64);
         if (word & bit)
             return;
-        if (word == 0)
+        if (word == untracked_[key / 64])
             touched_.push_back(key);
         word |= bit;
         appeared(key);
@@ -165,7 +169,8 @@ public:
 private:
 
     std::vector<std::uint64_t> bits_;
-    std::vector<std::uint32_t> touched_; // a key of every word of bits_ that is not zero
+    std::vector<std::uint64_t> untracked_;
+    std::vector<std::uint32_t> touched_; // a key of every word of bits_ that a note changed
 };
 
 } // namespace lexorama::phonetics

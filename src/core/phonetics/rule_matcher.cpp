@@ -186,6 +186,8 @@ struct RuleMatcher::Table {
     /// Rules by key, flat: the rules of key k are keyRules[keyStart[k] .. keyStart[k + 1]).
     std::vector<std::uint32_t> keyStart;
     std::vector<std::uint32_t> keyRules;
+    /// The keys no rule has, as KeyPresence bits.
+    std::vector<std::uint64_t> untrackedKeys;
     std::vector<LetterMap> letterMaps;
     std::vector<HotRule> hot;
     pcre2_match_context *matchContext = nullptr;
@@ -233,7 +235,7 @@ struct RuleMatcher::Impl {
     mutable bool reductionTextRead = false;
 
     explicit Impl(std::shared_ptr<const Table> t)
-        : table(std::move(t)), matchData(pcre2_match_data_create(4, nullptr))
+        : table(std::move(t)), matchData(pcre2_match_data_create(4, nullptr)), presence(table->untrackedKeys)
     {
         if (!matchData)
             throw std::bad_alloc();
@@ -348,6 +350,10 @@ void RuleMatcher::Table::indexKeys()
     for (std::size_t k = 0; k < KeyPresence::kSize; ++k)
         keyStart[k + 1] += keyStart[k];
     keyRules.assign(keyStart.back(), 0);
+    untrackedKeys.assign((KeyPresence::kSize + 63) / 64, 0);
+    for (std::size_t k = 0; k < KeyPresence::kSize; ++k)
+        if (keyStart[k] == keyStart[k + 1])
+            untrackedKeys[k / 64] |= std::uint64_t{1} << (k % 64);
     std::vector<std::uint32_t> next(keyStart.begin(), keyStart.end() - 1);
     for (std::uint32_t r = 0; r < rules.size(); ++r)
         if (rules[r].hasKey)
