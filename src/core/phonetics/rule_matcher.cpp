@@ -156,6 +156,7 @@ struct LetterMap {
     std::array<std::uint8_t, kKeyIds> slot{};
     /// Per byte: whether a letter the map replaces begins with it.
     std::array<bool, 256> leads{};
+    bool onlyCyrillic = true; // every such letter is Cyrillic: begins with 0xD0 or 0xD1
 };
 
 /// What is read of every candidate rule, kept apart from the rules so that skipping one
@@ -566,7 +567,9 @@ void RuleMatcher::Table::buildLetterMaps()
             for (std::size_t k = i; k < j; ++k) {
                 map.replacements.push_back(replacementOf(rules[k].replacement));
                 map.slot[rules[k].key] = static_cast<std::uint8_t>(map.replacements.size());
-                map.leads[static_cast<unsigned char>(rules[k].literal[0])] = true;
+                const auto lead = static_cast<unsigned char>(rules[k].literal[0]);
+                map.leads[lead] = true;
+                map.onlyCyrillic = map.onlyCyrillic && (lead & 0xFE) == 0xD0;
                 rules[k].group = letterMaps.size() - 1;
             }
         }
@@ -591,6 +594,25 @@ LetterMap::Replacement RuleMatcher::Table::replacementOf(std::string_view text)
 /// Rewrites every letter of the map in one pass, and notes for the rules after the map the
 /// keys that appeared: those inside each replacement and the pairs across its edges.
 namespace {
+
+/// The first byte at or after bytes[i] that begins a Cyrillic letter (0xD0 or 0xD1), or n;
+/// eight bytes at a time.
+std::size_t nextCyrillicLead(const unsigned char *bytes, std::size_t i, std::size_t n)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t v;
+            std::memcpy(&v, bytes + i, 8);
+            const std::uint64_t x = (v & 0xFEFEFEFEFEFEFEFE) ^ 0xD0D0D0D0D0D0D0D0; // zero where a lead is
+            if (const std::uint64_t found = (x - ones) & ~x & highs)
+                return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    while (i < n && (bytes[i] & 0xFE) != 0xD0)
+        ++i;
+    return i;
+}
 
 /// The key id of the character that ends just before bytes[i] (0 at the start).
 std::size_t keyBefore(const unsigned char *bytes, std::size_t i, std::size_t n)
@@ -619,6 +641,8 @@ bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) 
     std::size_t copied = 0;     // the text before this offset is in scratch
     std::size_t previousId = 0; // key id of the last character written, when copied is where we are
     for (std::size_t i = 0;; ) {
+        if (map.onlyCyrillic)
+            i = nextCyrillicLead(bytes, i, n);
         while (i < n && !map.leads[bytes[i]])
             ++i;
         if (i >= n)
