@@ -54,7 +54,7 @@ std::size_t skipBracketed(std::string_view p, std::size_t i)
         while (k < p.size() && p[k] != ']') {
             if (p[k] == '\\')
                 ++k;
-            else if (p.substr(k).starts_with("[:")) {
+            else if (p[k] == '[' && k + 1 < p.size() && p[k + 1] == ':') {
                 const std::size_t close = p.find(":]", k + 2);
                 k = close == std::string_view::npos ? p.size() : close + 1;
             }
