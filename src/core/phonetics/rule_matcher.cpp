@@ -2,6 +2,7 @@
 
 #include "phonetics/ascii_caseless.h"
 #include "common/utf8.h"
+#include "phonetics/fixed_pattern.h"
 #include "phonetics/key_presence.h"
 #include "phonetics/literal_search.h"
 #include "phonetics/reduction_rule.h"
@@ -125,6 +126,8 @@ struct CompiledRule {
     std::string lead;
     /// Set for a vowel-reduction rule of the built-in shape, found without PCRE2.
     std::optional<ReductionRule> reduction;
+    /// Set for a pattern decided one character at a time, also found without PCRE2.
+    std::optional<FixedPattern> fixed;
     bool plain = false;
     bool literalAtStart = false; // the literal must begin the text
     bool literalAtEnd = false;   // the literal must end the text
@@ -261,6 +264,9 @@ struct RuleMatcher::Impl {
                std::pair<std::size_t, std::size_t> &found) const;
     /// match(), for an anchored rule tried at each occurrence of its leading text instead.
     int searchWithPcre2(const CompiledRule &rule, std::string_view text, std::size_t start) const;
+    /// search() for a rule with a FixedPattern, on valid UTF-8.
+    int searchFixed(const CompiledRule &rule, std::string_view text, std::size_t start,
+                    std::pair<std::size_t, std::size_t> &found) const;
     /// Whether text is valid UTF-8; looked at once per apply() when the rules keep it so.
     bool isUtf8(std::string_view text) const;
 };
@@ -317,6 +323,7 @@ void RuleMatcher::Table::compile(CompiledRule &rule)
                          "»: " + pcre2Message(errorCode);
             return;
         }
+        rule.fixed = FixedPattern::parse(translated);
         const RequiredText required = requiredText(translated);
         rule.literal = required.literal;
         rule.literalAtStart = required.atStart;
@@ -440,12 +447,36 @@ int RuleMatcher::Impl::search(const CompiledRule &rule, std::string_view text, s
         found = *hit;
         return 1;
     }
+    if (rule.fixed && isUtf8(text))
+        return searchFixed(rule, text, start, found);
     const int rc = searchWithPcre2(rule, text, start);
     if (rc >= 0) {
         const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(matchData);
         found = {ovector[0], ovector[1]};
     }
     return rc;
+}
+
+int RuleMatcher::Impl::searchFixed(const CompiledRule &rule, std::string_view text, std::size_t start,
+                                   std::pair<std::size_t, std::size_t> &found) const
+{
+    auto tryAt = [&](std::size_t at) {
+        const auto end = rule.fixed->matchAt(text, at);
+        if (end)
+            found = {at, *end};
+        return end.has_value();
+    };
+    if (!rule.lead.empty()) { // every match begins where the leading text stands
+        for (std::size_t at = findLiteral(text, rule.lead, start); at != std::string_view::npos;
+             at = findLiteral(text, rule.lead, at + 1))
+            if (tryAt(at))
+                return 1;
+        return PCRE2_ERROR_NOMATCH;
+    }
+    for (std::size_t at = start; at < text.size(); at += charLength(text, at))
+        if (tryAt(at))
+            return 1;
+    return PCRE2_ERROR_NOMATCH;
 }
 
 bool RuleMatcher::Impl::isUtf8(std::string_view text) const

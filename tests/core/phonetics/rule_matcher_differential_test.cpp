@@ -204,9 +204,14 @@ TEST(RuleMatcherDifferentialTest, UserTables)
         "\\p{Cyrillic}б=Z\n", "\\x41=Z\n", "\\101б=Z\n", "\\N{U+0430}=Z\n", "\\Qа.\\E=Z\n", "а{,2}=Z\n",
         "а(*ACCEPT)б=Z\n", "\\а=Z\n",
         // the anchors of the loaded form
-        "<w>а</w>=Z\n", "<w>а=Z\nа</w>=Y\n", "(а)</w>=Z\n"};
+        "<w>а</w>=Z\n", "<w>а=Z\nа</w>=Y\n", "(а)</w>=Z\n",
+        // patterns decided one character at a time: classes, ranges, \s, look-arounds, ends
+        "[а-в]б=Z\n", "[^\\sа]б=Z\n", "[]а]=Z\n", "[^]а]б=Z\n", "\\s=_\n", "(*nlb:а)б=Z\n",
+        "(*plb:аб)в(*nla:г)=Z\n", "<w>(*pla:аб)а=Z\n", "а(*pla:\\s)=Z\n", "[a-c]б=Z\n", "\\-а=Z\n",
+        "x(*pla:Y)=Z\n", "б(*nla:а)</w>=Z\n", "(*plb:[^а])а=Z\n"};
     const char *const texts[] = {"", "а", "аа", "А", "ааа", "аба", "АБ", "а б", "а#б", "`а", "а`", "#а#", "AB", "ab",
-                                 "баа", "аб аб", "оба", "Аа"};
+                                 "баа", "аб аб", "оба", "Аа", "а\tб", "а\nб", "абвг", "xyz", "XYб", "-аб", "]а",
+                                 "вб", "гб", "Cб", "аб", "б"};
     for (const char *table : tables) {
         SCOPED_TRACE(table);
         const BothPasses passes(loaded(table));
