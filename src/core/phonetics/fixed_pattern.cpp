@@ -19,6 +19,7 @@ char32_t decodeAt(std::string_view text, std::size_t &i)
 
 constexpr std::string_view kWhiteSpace = "\t\n\v\f\r ";      // \s without Unicode properties
 constexpr std::string_view kMeta = "\\^$.[]|()?*+{}";
+constexpr std::size_t kLongestLookbehind = 255; // characters; well inside what PCRE2 takes
 
 bool isAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -143,7 +144,8 @@ std::optional<FixedPattern> FixedPattern::parse(std::string_view p)
                     return std::nullopt;
                 item.sets.push_back(std::move(*set));
             }
-            if (i >= p.size() || item.sets.empty())
+            const bool behind = kind == Kind::Behind || kind == Kind::NotBehind;
+            if (i >= p.size() || item.sets.empty() || (behind && item.sets.size() > kLongestLookbehind))
                 return std::nullopt;
             ++i; // ")"
             if (i < p.size() && (p[i] == '?' || p[i] == '*' || p[i] == '+' || p[i] == '{'))

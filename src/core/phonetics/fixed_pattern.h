@@ -16,7 +16,8 @@ namespace lexorama::phonetics {
 class FixedPattern {
 public:
     /// The pattern when it is of this kind; pattern is one already passed through
-    /// asciiCaseless (ASCII letters are classes of both cases by then).
+    /// asciiCaseless (ASCII letters are classes of both cases by then). Only valid syntax is
+    /// taken, so a pattern of this kind always compiles.
     static std::optional<FixedPattern> parse(std::string_view pattern);
 
     /// Where the match that begins at byte offset at of text ends, or nothing when none

@@ -117,7 +117,8 @@ struct CompiledRule {
     std::size_t line = 0;
     std::string pattern;
     std::string replacement;
-    /// Compiled at start-up, but for a reduction rule when PCRE2 is first needed for it.
+    /// Compiled at start-up, but for a reduction rule or a fixed pattern when PCRE2 is first
+    /// needed for it.
     mutable pcre2_code *code = nullptr;
     std::string error;
     std::string literal;
@@ -214,8 +215,8 @@ struct RuleMatcher::Table {
     void indexKeys();
     void buildLetterMaps();
     static LetterMap::Replacement replacementOf(std::string_view text);
-    /// Whether the rule runs JIT-compiled; compiles it on its first search (and a reduction
-    /// rule's pattern before that).
+    /// Whether the rule runs JIT-compiled; compiles it on its first search (and the pattern of
+    /// a reduction rule or a fixed pattern before that).
     bool jitCompiled(const CompiledRule &rule) const;
 };
 
@@ -316,14 +317,14 @@ void RuleMatcher::Table::compile(CompiledRule &rule)
     } else {
         const std::string translated = asciiCaseless(rule.pattern);
         rule.lead = leadingText(translated);
+        rule.fixed = FixedPattern::parse(translated);
         int errorCode = 0;
-        rule.code = compilePattern(translated, !rule.lead.empty(), errorCode);
-        if (!rule.code) {
+        // A fixed pattern is valid syntax: compiled only when a text needs PCRE2.
+        if (!rule.fixed && !(rule.code = compilePattern(translated, !rule.lead.empty(), errorCode))) {
             rule.error = "Ошибка в правиле, строка " + std::to_string(rule.line) + ": «" + rule.pattern +
                          "»: " + pcre2Message(errorCode);
             return;
         }
-        rule.fixed = FixedPattern::parse(translated);
         const RequiredText required = requiredText(translated);
         rule.literal = required.literal;
         rule.literalAtStart = required.atStart;
@@ -784,7 +785,7 @@ bool RuleMatcher::Table::jitCompiled(const CompiledRule &rule) const
     const std::lock_guard lock(jitMutex);
     if (state.load(std::memory_order_relaxed) == 0) {
         int errorCode = 0;
-        if (!rule.code && !(rule.code = compilePattern(asciiCaseless(rule.pattern), false, errorCode)))
+        if (!rule.code && !(rule.code = compilePattern(asciiCaseless(rule.pattern), !rule.lead.empty(), errorCode)))
             throw RuleError(rule.line, "Правило в строке " + std::to_string(rule.line) + " («" + rule.pattern +
                                            "») не применено (" + pcre2Message(errorCode) + ")");
         state.store(pcre2_jit_compile(rule.code, PCRE2_JIT_COMPLETE) == 0 ? 1 : 2, std::memory_order_release);
