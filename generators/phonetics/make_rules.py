@@ -217,7 +217,9 @@ def add_chunks(table, consonant):
             table.add(letters, letters + "</w>", outputs["final"], rank=1)
         if outputs["far"] != default:
             # after the stress | before an unstressed syllable that precedes the stress |
-            # before the last syllable of a word whose stress is not marked (not the first)
+            # before the last syllable of a word whose stress is not marked (not the first).
+            # The rule matcher knows this exact shape (src/core/phonetics/reduction_rule.cpp)
+            # and finds its matches without PCRE2; a changed shape still works, only slower.
             table.add(letters, "|".join((STRESS_BEFORE + letters, letters + STRESS_LATER_AFTER_UNSTRESSED,
                                          VOWEL_BEFORE + letters + LAST_BUT_ONE)), outputs["far"], rank=2)
         if default_needed:

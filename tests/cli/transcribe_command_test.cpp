@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <utility>
 
 namespace lexorama::cli {
 namespace {
@@ -36,6 +37,43 @@ TEST(TranscribeCommand, ReadsStandardInputWithoutWords)
     const CliRun r = withStdin("мАма\r\n\nМосква\n", {"transcribe"});
     EXPECT_EQ(r.code, Success);
     EXPECT_EQ(r.out, "mˈamə\n\nmɐskvə\n");
+}
+
+// Piped words are transcribed in batches on several threads; the answers keep the order of
+// the words across batches and threads.
+TEST(TranscribeCommand, ManyPipedWordsKeepTheirOrder)
+{
+    const std::pair<const char *, const char *> words[] = {
+        {"собАка", "sɐbˈakə"}, {"мАма", "mˈamə"}, {"рукА", "rʊkˈa"}, {"", ""}, {"вОдка", "vˈotkə"}};
+    std::string input, expected;
+    for (int i = 0; i < 12'001; ++i) {
+        input += std::string(words[i % 5].first) + (i % 7 == 0 ? "\r\n" : "\n");
+        expected += std::string(words[i % 5].second) + "\n";
+    }
+    const CliRun r = withStdin(input, {"transcribe"});
+    EXPECT_EQ(r.code, Success);
+    EXPECT_TRUE(r.out == expected) << "the output differs (" << r.out.size() << " bytes, " << expected.size()
+                                   << " expected)";
+}
+
+// A rule that fails on one word of a long piped list stops there: every word before it is
+// answered, none after it.
+TEST(TranscribeCommand, RuleErrorInALaterBatchStopsAtItsWord)
+{
+    test::TempDir dir;
+    test::writeFile(dir.file("rules.txt"), "б=" + std::string(70'000, 'x') + "\n");
+    std::string input, expected;
+    for (int i = 0; i < 5'000; ++i) {
+        input += "а\n";
+        expected += "а\n";
+    }
+    input += "б\n";
+    for (int i = 0; i < 5'000; ++i)
+        input += "а\n";
+    const CliRun r = withStdin(input, {"transcribe", "--rules", dir.file("rules.txt")});
+    EXPECT_EQ(r.code, BadInput);
+    EXPECT_TRUE(r.out == expected) << r.out.size() << " bytes written, " << expected.size() << " expected";
+    EXPECT_NE(r.err.find("строке 1"), std::string::npos) << r.err.substr(0, 200);
 }
 
 TEST(TranscribeCommand, UserRuleAndFixFiles)

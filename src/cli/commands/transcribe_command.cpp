@@ -1,17 +1,25 @@
 #include "cli/commands/command.h"
+#include "cli/commands/parallel_lines.h"
 #include "common/utf8.h"
 #include "phonetics/rule_error.h"
 #include "phonetics/rule_list.h"
 #include "phonetics/transcriber.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <thread>
+
+#include <unistd.h>
 
 namespace lexorama::cli {
 
 namespace {
+
+/// Lines of piped input one thread transcribes at a time.
+constexpr std::size_t kBatchLines = 2048;
 
 constexpr std::string_view kUsage = "Usage: lexorama-cli transcribe [--bulk] [--rules FILE] [--fixes FILE] [WORD...]\n";
 
@@ -66,22 +74,35 @@ int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, s
             return BadInput;
         transcriber.applyUserFixes(std::move(*lines));
     }
-    auto transcribe = [&](const std::string &word) {
+    auto transcribe = [bulk](const phonetics::Transcriber &t, const std::string &word, std::string &text,
+                             std::string &warnings) {
         if (utf8::findInvalid(word) != std::string::npos)
-            err << "warning: the text is not valid UTF-8: " << word << '\n';
-        out << (bulk ? transcriber.CreateCurrentPhoneme(word) : transcriber.Phoneme(word)) << '\n';
+            warnings += "warning: the text is not valid UTF-8: " + word + '\n';
+        text += bulk ? t.CreateCurrentPhoneme(word) : t.Phoneme(word);
+        text += '\n';
     };
     try {
         if (!words.empty()) {
-            for (const std::string &word : words)
-                transcribe(word);
-        } else {
-            std::string line;
-            while (std::getline(std::cin, line)) {
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                transcribe(line);
+            for (const std::string &word : words) {
+                std::string text, warnings;
+                transcribe(transcriber, word, text, warnings);
+                err << warnings;
+                out << text;
             }
+        } else {
+            // Words typed at a terminal are answered one by one; piped ones in batches on
+            // every processor, each thread with its own copy of the compiled rules.
+            const bool typed = isatty(STDIN_FILENO) == 1;
+            const std::size_t threads = typed ? 1 : std::max(1u, std::thread::hardware_concurrency());
+            std::vector<phonetics::Transcriber> copies;
+            for (std::size_t t = 1; t < threads; ++t)
+                copies.push_back(transcriber.workerCopy());
+            forEachLineInParallel(std::cin, out, err, threads, typed ? 1 : kBatchLines, [&](std::size_t t) -> LineWork {
+                const phonetics::Transcriber &mine = t == 0 ? transcriber : copies[t - 1];
+                return [&mine, &transcribe](const std::string &line, std::string &text, std::string &warnings) {
+                    transcribe(mine, line, text, warnings);
+                };
+            });
         }
     } catch (const phonetics::RuleError &e) {
         err << e.what() << '\n';

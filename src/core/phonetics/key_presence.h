@@ -1,9 +1,10 @@
 #pragma once
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lexorama::phonetics {
@@ -16,7 +17,7 @@ namespace lexorama::phonetics {
 /// every other character.
 inline constexpr std::size_t kKeyIds = 101;
 
-inline std::size_t keyId(char32_t c)
+constexpr std::size_t keyId(char32_t c)
 {
     if (c >= 0x400 && c < 0x460)
         return c - 0x400 + 1;
@@ -44,27 +45,45 @@ inline std::size_t sequenceLength(const unsigned char *bytes, std::size_t i, std
     return length;
 }
 
+/// keyId of every ASCII character.
+inline constexpr auto kAsciiKeyIds = [] {
+    std::array<std::uint8_t, 128> ids{};
+    for (char32_t c = 0; c < 128; ++c)
+        ids[c] = static_cast<std::uint8_t>(keyId(c));
+    return ids;
+}();
+
 /// The key id of the character at bytes[i] and its length in bytes.
 inline std::size_t keyAt(const unsigned char *bytes, std::size_t i, std::size_t n, std::size_t &length)
 {
     const unsigned char b = bytes[i];
+    if (b < 0x80) {
+        length = 1;
+        return kAsciiKeyIds[b];
+    }
     if ((b == 0xD0 || b == 0xD1) && i + 1 < n && (bytes[i + 1] & 0xC0) == 0x80) {
         length = 2;
-        return keyId(static_cast<char32_t>(((b & 0x1Fu) << 6) | (bytes[i + 1] & 0x3Fu)));
+        const std::size_t offset = ((b & 1u) << 6) | (bytes[i + 1] & 0x3Fu); // from U+0400
+        return offset < 0x60 ? offset + 1 : 0;
     }
     length = sequenceLength(bytes, i, n);
-    return b < 0x80 ? keyId(b) : 0;
+    return 0;
 }
 
-/// How often each key (a character of the key set, or a pair of adjacent ones) occurs in the
-/// text being rewritten. Kept exact through every change by recounting only the part of the
-/// text that changed, so a rule whose key is absent is skipped without looking at the text.
+/// Which keys (a character of the key set, or a pair of adjacent ones) the text being
+/// rewritten has held since it was set: every key it holds is among them, and a rule whose
+/// key is not is skipped without looking at the text. A key a change removes stays noted
+/// (finding out would mean recounting what the change replaced); the rule's literal check
+/// then skips it.
 class KeyPresence {
 public:
     static constexpr std::size_t kSingles = kKeyIds;
     static constexpr std::size_t kSize = kKeyIds + kKeyIds * kKeyIds;
 
-    KeyPresence() : counts_(kSize, 0), bits_((kSize + 63) / 64, 0) {}
+    KeyPresence() : KeyPresence(std::vector<std::uint64_t>((kSize + 63) / 64, 0)) {}
+    /// Keys whose bit is set in untracked (kSize bits) are not followed: no rule looks for
+    /// them, so they count as seen from the start and noting one costs a single test.
+    explicit KeyPresence(std::vector<std::uint64_t> untracked) : bits_(untracked), untracked_(std::move(untracked)) {}
 
     bool has(std::uint32_t key) const { return (bits_[key / 64] >> (key % 64)) & 1u; }
 
@@ -72,40 +91,25 @@ public:
     template <typename F>
     void reset(std::string_view text, F &&appeared)
     {
-        for (const std::uint32_t key : touched_) {
-            counts_[key] = 0;
-            bits_[key / 64] = 0;
-        }
+        for (const std::uint32_t key : touched_)
+            bits_[key / 64] = untracked_[key / 64];
         touched_.clear();
-        count(text, 0, text.size(), +1, appeared);
+        added(text, 0, text.size(), appeared);
     }
 
-    /// The bytes [from, beforeEnd) of before became [from, afterEnd) of after (the rest of the
-    /// text is the same); appeared(key) is called for every key that was absent and is present
-    /// now.
+    /// The bytes [from, to) of text were just written (the rest of the text was there
+    /// before); appeared(key) is called for every key not noted yet that they bring: the
+    /// characters that start in [from, to) and the pairs whose second character starts in
+    /// [from, to].
     template <typename F>
-    void change(std::string_view before, std::string_view after, std::size_t from, std::size_t beforeEnd,
-                std::size_t afterEnd, F &&appeared)
-    {
-        count(before, from, beforeEnd, -1, [](std::uint32_t) {});
-        count(after, from, afterEnd, +1, appeared);
-    }
-
-private:
-    static bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-    /// Counts the characters that start in [from, to) and the pairs whose second character
-    /// starts in [from, to], so that the same span counted before and after a change accounts
-    /// for every key that touches it.
-    template <typename F>
-    void count(std::string_view text, std::size_t from, std::size_t to, int delta, F &&appeared)
+    void added(std::string_view text, std::size_t from, std::size_t to, F &&appeared)
     {
         const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
         const std::size_t n = text.size();
         std::size_t pos = from;
         if (pos > 0) {
             --pos;
-            while (pos > 0 && isContinuation(text[pos]))
+            while (pos > 0 && (bytes[pos] & 0xC0) == 0x80)
                 --pos;
         }
         std::size_t previous = 0;
@@ -114,38 +118,59 @@ private:
             const std::size_t id = keyAt(bytes, pos, n, length);
             if (pos >= from && id != 0) {
                 if (pos < to)
-                    add(static_cast<std::uint32_t>(id), delta, appeared);
+                    note(static_cast<std::uint32_t>(id), appeared);
                 if (previous != 0)
-                    add(static_cast<std::uint32_t>(kSingles + previous * kKeyIds + id), delta, appeared);
+                    note(static_cast<std::uint32_t>(kSingles + previous * kKeyIds + id), appeared);
             }
             previous = id;
             pos += length;
         }
     }
 
-    /// A count that reaches its limit stays there: the key then counts as present for good,
-    /// which only costs a search.
+    /// Calls f(key) for every character of the key set in text and every pair of adjacent
+    /// ones, repeats included.
     template <typename F>
-    void add(std::uint32_t key, int delta, F &&appeared)
+    static void forEachKey(std::string_view text, F &&f)
     {
-        std::uint16_t &c = counts_[key];
-        if (c == kSaturated)
-            return;
-        if (delta > 0) {
-            if (c++ == 0) {
-                bits_[key / 64] |= std::uint64_t{1} << (key % 64);
-                touched_.push_back(key);
-                appeared(key);
+        const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+        std::size_t previous = 0;
+        for (std::size_t pos = 0, length = 1; pos < text.size(); pos += length) {
+            const std::size_t id = keyAt(bytes, pos, text.size(), length);
+            if (id != 0) {
+                f(static_cast<std::uint32_t>(id));
+                if (previous != 0)
+                    f(static_cast<std::uint32_t>(kSingles + previous * kKeyIds + id));
             }
-        } else if (c != 0 && --c == 0) {
-            bits_[key / 64] &= ~(std::uint64_t{1} << (key % 64));
+            previous = id;
         }
     }
 
-    static constexpr std::uint16_t kSaturated = 0xFFFF;
-    std::vector<std::uint16_t> counts_;
+    /// Notes one key; appeared(key) is called when it is new.
+    template <typename F>
+    void note(std::uint32_t key, F &&appeared)
+    {
+        std::uint64_t &word = bits_[key / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (key % 64);
+        if (word & bit)
+            return;
+        if (word == untracked_[key / 64])
+            touched_.push_back(key);
+        word |= bit;
+        appeared(key);
+    }
+
+    /// Notes the pair of the characters with key ids first and second.
+    template <typename F>
+    void notePair(std::size_t first, std::size_t second, F &&appeared)
+    {
+        note(static_cast<std::uint32_t>(kSingles + first * kKeyIds + second), appeared);
+    }
+
+private:
+
     std::vector<std::uint64_t> bits_;
-    std::vector<std::uint32_t> touched_;
+    std::vector<std::uint64_t> untracked_;
+    std::vector<std::uint32_t> touched_; // a key of every word of bits_ that a note changed
 };
 
 } // namespace lexorama::phonetics

@@ -54,7 +54,7 @@ std::size_t skipBracketed(std::string_view p, std::size_t i)
         while (k < p.size() && p[k] != ']') {
             if (p[k] == '\\')
                 ++k;
-            else if (p.substr(k).starts_with("[:")) {
+            else if (p[k] == '[' && k + 1 < p.size() && p[k + 1] == ':') {
                 const std::size_t close = p.find(":]", k + 2);
                 k = close == std::string_view::npos ? p.size() : close + 1;
             }
@@ -277,6 +277,30 @@ Runs collectRuns(std::string_view p)
     return r;
 }
 
+/// Whether the pattern holds what makes where a match starts depend on more than that
+/// position: a backtracking verb or start-of-pattern setting ("(*COMMIT)", "(*SKIP)",
+/// "(*UTF)", ...; the named look-arounds such as "(*pla:" are lower case), "\K" or "\G".
+bool hasStartSensitiveSyntax(std::string_view p)
+{
+    for (std::size_t at = p.find("(*"); at != std::string_view::npos; at = p.find("(*", at + 1))
+        if (at + 2 >= p.size() || p[at + 2] < 'a' || p[at + 2] > 'z')
+            return true;
+    return p.find("\\K") != std::string_view::npos || p.find("\\G") != std::string_view::npos;
+}
+
+/// Index just past the look-around group (positive or negative) that opens at p[i], or i
+/// when none does.
+std::size_t skipLookaround(std::string_view p, std::size_t i)
+{
+    static constexpr std::string_view openers[] = {
+        "(*pla:", "(*plb:", "(*nla:", "(*nlb:", "(?=", "(?!", "(?<=", "(?<!",
+        "(*positive_lookahead:", "(*negative_lookahead:", "(*positive_lookbehind:", "(*negative_lookbehind:"};
+    for (const std::string_view opener : openers)
+        if (p.substr(i).starts_with(opener))
+            return skipBracketed(p, i);
+    return i;
+}
+
 /// The longest literal run of a pattern without top-level alternation.
 std::string sequenceLiteral(std::string_view p)
 {
@@ -299,6 +323,49 @@ std::string requiredLiteral(std::string_view p)
         if (sequenceLiteral(branches[b]).find(common) == std::string::npos)
             common.clear();
     return common;
+}
+
+std::string leadingText(std::string_view p)
+{
+    if (hasUntrackedSyntax(p) || hasStartSensitiveSyntax(p) || topLevelBranches(p).size() != 1)
+        return {};
+    std::size_t i = p.starts_with("(^)") ? 3 : 0;
+    for (std::size_t next = skipLookaround(p, i); next != i; next = skipLookaround(p, i)) {
+        if (isQuantifierStart(p, next))
+            return {};
+        i = next;
+    }
+    std::string lead;
+    while (i < p.size()) {
+        std::string atom;
+        std::size_t next = i;
+        if (p[i] == '\\') {
+            next = skipEscape(p, i, atom);
+            if (atom.empty())
+                break;
+        } else if (kMeta.find(p[i]) != std::string_view::npos) {
+            break;
+        } else {
+            next = i + charLength(p, i);
+            atom = std::string(p.substr(i, next - i));
+        }
+        if (isQuantifierStart(p, next)) {
+            bool allowsZero = false;
+            skipQuantifier(p, next, allowsZero);
+            if (!allowsZero)
+                lead += atom;
+            return lead;
+        }
+        lead += atom;
+        i = next;
+    }
+    const auto look = positiveLookaround(p, i);
+    if (!lead.empty() && look && look->second && !isQuantifierStart(p, skipBracketed(p, i))) {
+        const Runs ahead = collectRuns(look->first);
+        if (ahead.firstAtStart)
+            lead += ahead.runs.front();
+    }
+    return lead;
 }
 
 RequiredText requiredText(std::string_view p)

@@ -21,6 +21,15 @@ struct RequiredText {
 };
 RequiredText requiredText(std::string_view pattern);
 
+/// The literal text that stands where every match of the pattern begins: the characters
+/// that follow its leading look-around groups (and a leading "(^)"), with the leading text
+/// of a look-ahead right after them ("ч(*pla:н)" gives "чн"). Empty
+/// when the pattern does not begin that way, or holds syntax that makes where a match starts
+/// depend on where the search began (backtracking verbs, "\K", "\G", option settings). The
+/// pattern is one already passed through asciiCaseless. A pattern with such a text may be
+/// compiled anchored and tried only where the text occurs.
+std::string leadingText(std::string_view pattern);
+
 /// True when the whole pattern is literal text with an optional "(^)" before it and "($)"
 /// after it; then literal receives the text and the anchors are reported. ASCII letters in it
 /// are to be compared without regard to case.

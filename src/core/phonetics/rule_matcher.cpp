@@ -1,17 +1,27 @@
 #include "phonetics/rule_matcher.h"
 
 #include "phonetics/ascii_caseless.h"
+#include "common/utf8.h"
+#include "phonetics/fixed_pattern.h"
 #include "phonetics/key_presence.h"
+#include "phonetics/literal_search.h"
+#include "phonetics/reduction_rule.h"
 #include "phonetics/required_literal.h"
 #include "phonetics/rule_error.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <bitset>
+#include <mutex>
+#include <new>
 #include <optional>
+#include <utility>
+#include <cstring>
 
 namespace lexorama::phonetics {
 
@@ -82,25 +92,6 @@ std::size_t findCaseless(std::string_view text, std::string_view lowered, std::s
     return std::string_view::npos;
 }
 
-/// string::find, quicker on the short texts and short literals of transcription.
-std::size_t findLiteral(std::string_view text, std::string_view literal, std::size_t from = 0)
-{
-    if (literal.size() < 2)
-        return text.find(literal, from);
-    const char a = literal[0], b = literal[1];
-    const std::size_t rest = literal.size() - 2;
-    for (std::size_t i = from; i + literal.size() <= text.size(); ++i) {
-        if (text[i + 1] != b || text[i] != a)
-            continue;
-        std::size_t k = 0;
-        while (k < rest && text[i + 2 + k] == literal[2 + k])
-            ++k;
-        if (k == rest)
-            return i;
-    }
-    return std::string_view::npos;
-}
-
 /// Whether text holds literal at byte offset at.
 bool literalAt(std::string_view text, std::size_t at, std::string_view literal)
 {
@@ -126,12 +117,18 @@ struct CompiledRule {
     std::size_t line = 0;
     std::string pattern;
     std::string replacement;
-    pcre2_code *code = nullptr;
-    /// Whether the JIT compiled it; tried when the rule is first searched, since most rules of
-    /// a table are never reached by one word, and compiling them all would slow start-up.
-    mutable std::optional<bool> jit;
+    /// Compiled at start-up, but for a reduction rule or a fixed pattern when PCRE2 is first
+    /// needed for it.
+    mutable pcre2_code *code = nullptr;
     std::string error;
     std::string literal;
+    /// The text every match begins with, for a pattern compiled anchored: it is tried only
+    /// where that text occurs. Empty for a pattern searched the usual way.
+    std::string lead;
+    /// Set for a vowel-reduction rule of the built-in shape, found without PCRE2.
+    std::optional<ReductionRule> reduction;
+    /// Set for a pattern decided one character at a time, also found without PCRE2.
+    std::optional<FixedPattern> fixed;
     bool plain = false;
     bool literalAtStart = false; // the literal must begin the text
     bool literalAtEnd = false;   // the literal must end the text
@@ -149,37 +146,84 @@ struct CompiledRule {
 /// table). Applied in one pass over the text, with the same result as one rule after the
 /// other: no replacement holds a character a later rule of the run looks for.
 struct LetterMap {
+    /// What one letter becomes, with the keys that text brings along wherever it stands.
+    struct Replacement {
+        std::string_view text;
+        std::vector<std::uint32_t> keys; // its characters and the pairs inside it
+        std::size_t firstId = 0;         // key ids of its first and last character
+        std::size_t lastId = 0;
+    };
     std::size_t first = 0;
     std::size_t last = 0;
-    std::array<const std::string *, kKeyIds> replacement{};
+    std::vector<Replacement> replacements;
+    /// Per key id: 1 + the index of the letter's replacement, 0 for a letter the map keeps.
+    std::array<std::uint8_t, kKeyIds> slot{};
+    /// Per byte: whether a letter the map replaces begins with it.
+    std::array<bool, 256> leads{};
+    bool onlyCyrillic = true; // every such letter is Cyrillic: begins with 0xD0 or 0xD1
+};
+
+/// What is read of every candidate rule, kept apart from the rules so that skipping one
+/// touches little memory: its presence key, its letter map and, for a pattern searched with
+/// PCRE2, the length and first bytes of the literal text it needs (a plain literal rule and a
+/// letter map look for their text themselves).
+struct HotRule {
+    std::uint32_t key = 0;
+    std::uint32_t group = UINT32_MAX; // the letter map it is part of
+    bool hasKey = false;
+    bool atStart = false;
+    bool atEnd = false;
+    std::uint16_t literalSize = 0;
+    char literal[10] = {};
+
+    /// Whether the literal may stand in text where the rule needs it.
+    bool mayOccur(std::string_view text) const;
 };
 
 } // namespace
 
-struct RuleMatcher::Impl {
+/// The compiled form of a rule list, shared by the matchers made from it: after it is built,
+/// only the JIT state of its rules changes (under a lock, once per rule).
+struct RuleMatcher::Table {
     std::vector<CompiledRule> rules;
     std::size_t words = 0;
     std::vector<std::uint64_t> always;
     /// Rules by key, flat: the rules of key k are keyRules[keyStart[k] .. keyStart[k + 1]).
     std::vector<std::uint32_t> keyStart;
     std::vector<std::uint32_t> keyRules;
+    /// The keys no rule has, as KeyPresence bits.
+    std::vector<std::uint64_t> untrackedKeys;
     std::vector<LetterMap> letterMaps;
-    /// What is read of every candidate rule, kept apart from the rules so that skipping one
-    /// touches little memory: its presence key, whether its literal is just that key, and the
-    /// first bytes of its literal.
-    struct Hot {
-        std::uint32_t key = 0;
-        bool hasKey = false;
-        bool literalIsKey = false;
-        bool inGroup = false;
-        bool atStart = false;
-        bool atEnd = false;
-        std::uint8_t shortLength = 0; // literal length when it fits into `literal`, else 0
-        char literal[8] = {};
-    };
-    std::vector<Hot> hot;
-    pcre2_match_data *matchData = nullptr;
+    std::vector<HotRule> hot;
     pcre2_match_context *matchContext = nullptr;
+    /// Per rule: 0 until it is first searched, then 1 when the JIT compiled it, 2 when not.
+    /// Compiled on first use, since most rules of a table are never reached by one word and
+    /// compiling them all would slow start-up.
+    std::unique_ptr<std::atomic<std::uint8_t>[]> jitState;
+    /// Whether applying any rule to valid UTF-8 leaves valid UTF-8: every replacement is, and
+    /// no pattern can match part of a character ("\C").
+    bool keepsUtf8 = true;
+    mutable std::mutex jitMutex;
+
+    explicit Table(const RuleList &list);
+    ~Table();
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+
+    void compile(CompiledRule &rule);
+    void index(std::uint32_t ruleIndex);
+    void indexKeys();
+    void buildLetterMaps();
+    static LetterMap::Replacement replacementOf(std::string_view text);
+    /// Whether the rule runs JIT-compiled; compiles it on its first search (and the pattern of
+    /// a reduction rule or a fixed pattern before that).
+    bool jitCompiled(const CompiledRule &rule) const;
+};
+
+/// One matcher's working state around a shared table.
+struct RuleMatcher::Impl {
+    std::shared_ptr<const Table> table;
+    pcre2_match_data *matchData = nullptr;
     mutable std::vector<std::uint64_t> candidates;
     /// The bytes the last change replaced, in the text before it.
     mutable std::size_t changeFrom = 0;
@@ -188,27 +232,44 @@ struct RuleMatcher::Impl {
     mutable std::string scratch;
     /// The longest the text may grow in the current apply().
     mutable std::size_t limit = 0;
+    /// Whether the text is valid UTF-8, once looked at in the current apply().
+    mutable bool utf8Known = false;
+    mutable bool utf8 = false;
+    /// The text as the reduction rules read it, while reductionTextRead (until it changes).
+    mutable ReductionRule::Text reductionText;
+    mutable bool reductionTextRead = false;
 
-    ~Impl()
+    explicit Impl(std::shared_ptr<const Table> t)
+        : table(std::move(t)), matchData(pcre2_match_data_create(4, nullptr)), presence(table->untrackedKeys)
     {
-        for (CompiledRule &r : rules)
-            pcre2_code_free(r.code);
-        pcre2_match_data_free(matchData);
-        pcre2_match_context_free(matchContext);
+        if (!matchData)
+            throw std::bad_alloc();
     }
+    ~Impl() { pcre2_match_data_free(matchData); }
+    Impl(const Impl &) = delete;
+    Impl &operator=(const Impl &) = delete;
 
-    void compile(CompiledRule &rule);
-    void index(std::uint32_t ruleIndex);
     /// After a rule (index after) changed the text; the old text is in scratch.
     void noteChange(std::string_view text, std::size_t after) const;
     void mark(std::uint32_t key, std::size_t after) const;
-    void indexKeys();
-    void buildLetterMaps();
     bool applyLetterMap(const LetterMap &map, std::string &text) const;
     [[noreturn]] void reportGrowthInMap(const LetterMap &map, std::string text) const;
     bool applyRule(const CompiledRule &rule, std::string &text) const;
     bool applyPlain(const CompiledRule &rule, std::string &text) const;
     bool applyRegex(const CompiledRule &rule, std::string &text) const;
+    /// One PCRE2 match from start: the leftmost match at or after it (at it for an anchored rule).
+    int match(const CompiledRule &rule, std::string_view text, std::size_t start) const;
+    /// The leftmost match at or after start, into found (first and end byte); the PCRE2
+    /// result code.
+    int search(const CompiledRule &rule, std::string_view text, std::size_t start,
+               std::pair<std::size_t, std::size_t> &found) const;
+    /// match(), for an anchored rule tried at each occurrence of its leading text instead.
+    int searchWithPcre2(const CompiledRule &rule, std::string_view text, std::size_t start) const;
+    /// search() for a rule with a FixedPattern, on valid UTF-8.
+    int searchFixed(const CompiledRule &rule, std::string_view text, std::size_t start,
+                    std::pair<std::size_t, std::size_t> &found) const;
+    /// Whether text is valid UTF-8; looked at once per apply() when the rules keep it so.
+    bool isUtf8(std::string_view text) const;
 };
 
 namespace {
@@ -231,21 +292,35 @@ std::size_t RuleMatcher::textLimit(std::size_t inputSize)
     return std::max(inputSize * kGrowthFactor, kTextFloor);
 }
 
-void RuleMatcher::Impl::compile(CompiledRule &rule)
+namespace {
+
+pcre2_code *compilePattern(const std::string &translated, bool anchored, int &errorCode)
+{
+    PCRE2_SIZE errorOffset = 0;
+    return pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(),
+                         PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_DOLLAR_ENDONLY | (anchored ? PCRE2_ANCHORED : 0),
+                         &errorCode, &errorOffset, nullptr);
+}
+
+} // namespace
+
+void RuleMatcher::Table::compile(CompiledRule &rule)
 {
     if (isPlainLiteral(rule.pattern, rule.literal, rule.atStart, rule.atEnd)) {
         rule.plain = true;
         rule.plainCaseless = hasAsciiLetter(rule.literal);
         if (rule.plainCaseless)
             rule.literal = asciiLowered(rule.literal);
+    } else if ((rule.reduction = ReductionRule::recognise(rule.pattern))) {
+        // A shape known to compile: left to PCRE2 only for a text the scan does not take.
+        rule.literal = rule.reduction->letters();
     } else {
         const std::string translated = asciiCaseless(rule.pattern);
+        rule.lead = leadingText(translated);
+        rule.fixed = FixedPattern::parse(translated);
         int errorCode = 0;
-        PCRE2_SIZE errorOffset = 0;
-        rule.code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(),
-                                  PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_DOLLAR_ENDONLY,
-                                  &errorCode, &errorOffset, nullptr);
-        if (!rule.code) {
+        // A fixed pattern is valid syntax: compiled only when a text needs PCRE2.
+        if (!rule.fixed && !(rule.code = compilePattern(translated, !rule.lead.empty(), errorCode))) {
             rule.error = "Ошибка в правиле, строка " + std::to_string(rule.line) + ": «" + rule.pattern +
                          "»: " + pcre2Message(errorCode);
             return;
@@ -259,7 +334,7 @@ void RuleMatcher::Impl::compile(CompiledRule &rule)
         rule.writes.set(keyId(decode(rule.replacement, i)));
 }
 
-void RuleMatcher::Impl::index(std::uint32_t ruleIndex)
+void RuleMatcher::Table::index(std::uint32_t ruleIndex)
 {
     CompiledRule &rule = rules[ruleIndex];
     std::size_t i = 0;
@@ -275,7 +350,7 @@ void RuleMatcher::Impl::index(std::uint32_t ruleIndex)
     rule.literalIsKey = (second == 0 ? afterFirst : i) == rule.literal.size();
 }
 
-void RuleMatcher::Impl::indexKeys()
+void RuleMatcher::Table::indexKeys()
 {
     keyStart.assign(KeyPresence::kSize + 1, 0);
     for (const CompiledRule &rule : rules)
@@ -284,6 +359,10 @@ void RuleMatcher::Impl::indexKeys()
     for (std::size_t k = 0; k < KeyPresence::kSize; ++k)
         keyStart[k + 1] += keyStart[k];
     keyRules.assign(keyStart.back(), 0);
+    untrackedKeys.assign((KeyPresence::kSize + 63) / 64, 0);
+    for (std::size_t k = 0; k < KeyPresence::kSize; ++k)
+        if (keyStart[k] == keyStart[k + 1])
+            untrackedKeys[k / 64] |= std::uint64_t{1} << (k % 64);
     std::vector<std::uint32_t> next(keyStart.begin(), keyStart.end() - 1);
     for (std::uint32_t r = 0; r < rules.size(); ++r)
         if (rules[r].hasKey)
@@ -292,15 +371,15 @@ void RuleMatcher::Impl::indexKeys()
 
 void RuleMatcher::Impl::mark(std::uint32_t key, std::size_t after) const
 {
-    for (std::uint32_t i = keyStart[key]; i < keyStart[key + 1]; ++i)
-        if (const std::uint32_t r = keyRules[i]; after == SIZE_MAX || r > after)
+    for (std::uint32_t i = table->keyStart[key]; i < table->keyStart[key + 1]; ++i)
+        if (const std::uint32_t r = table->keyRules[i]; after == SIZE_MAX || r > after)
             candidates[r / 64] |= std::uint64_t{1} << (r % 64);
 }
 
 void RuleMatcher::Impl::noteChange(std::string_view text, std::size_t after) const
 {
-    presence.change(scratch, text, changeFrom, changeTo, changeTo + text.size() - scratch.size(),
-                    [&](std::uint32_t key) { mark(key, after); });
+    presence.added(text, changeFrom, changeTo + text.size() - scratch.size(),
+                   [&](std::uint32_t key) { mark(key, after); });
 }
 
 bool RuleMatcher::Impl::applyPlain(const CompiledRule &rule, std::string &text) const
@@ -347,19 +426,94 @@ bool RuleMatcher::Impl::applyPlain(const CompiledRule &rule, std::string &text) 
     return true;
 }
 
+int RuleMatcher::Impl::match(const CompiledRule &rule, std::string_view text, std::size_t start) const
+{
+    const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
+    pcre2_match_context *context = table->matchContext;
+    return table->jitCompiled(rule) ? pcre2_jit_match(rule.code, subject, text.size(), start, 0, matchData, context)
+                                    : pcre2_match(rule.code, subject, text.size(), start, 0, matchData, context);
+}
+
+int RuleMatcher::Impl::search(const CompiledRule &rule, std::string_view text, std::size_t start,
+                              std::pair<std::size_t, std::size_t> &found) const
+{
+    if (rule.reduction && text.size() <= ReductionRule::kLongestText && isUtf8(text)) {
+        if (!reductionTextRead) {
+            reductionText.read(text);
+            reductionTextRead = true;
+        }
+        const auto hit = rule.reduction->find(reductionText, text, start);
+        if (!hit)
+            return PCRE2_ERROR_NOMATCH;
+        found = *hit;
+        return 1;
+    }
+    if (rule.fixed && isUtf8(text))
+        return searchFixed(rule, text, start, found);
+    const int rc = searchWithPcre2(rule, text, start);
+    if (rc >= 0) {
+        const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(matchData);
+        found = {ovector[0], ovector[1]};
+    }
+    return rc;
+}
+
+int RuleMatcher::Impl::searchFixed(const CompiledRule &rule, std::string_view text, std::size_t start,
+                                   std::pair<std::size_t, std::size_t> &found) const
+{
+    auto tryAt = [&](std::size_t at) {
+        const auto end = rule.fixed->matchAt(text, at);
+        if (end)
+            found = {at, *end};
+        return end.has_value();
+    };
+    if (!rule.lead.empty()) { // every match begins where the leading text stands
+        for (std::size_t at = findLiteral(text, rule.lead, start); at != std::string_view::npos;
+             at = findLiteral(text, rule.lead, at + 1))
+            if (tryAt(at))
+                return 1;
+        return PCRE2_ERROR_NOMATCH;
+    }
+    for (std::size_t at = start; at < text.size(); at += charLength(text, at))
+        if (tryAt(at))
+            return 1;
+    return PCRE2_ERROR_NOMATCH;
+}
+
+bool RuleMatcher::Impl::isUtf8(std::string_view text) const
+{
+    if (!utf8Known || !table->keepsUtf8) {
+        utf8 = utf8::findInvalid(text) == std::string_view::npos;
+        utf8Known = true;
+    }
+    return utf8;
+}
+
+int RuleMatcher::Impl::searchWithPcre2(const CompiledRule &rule, std::string_view text, std::size_t start) const
+{
+    if (rule.lead.empty()) {
+        // A match tried at p holds the required literal no earlier than p - its length
+        // (look-behind text is part of it at most up to p).
+        const std::size_t size = rule.literal.size();
+        if (start > 0 && size > 0 && findLiteral(text, rule.literal, start - std::min(start, size)) == std::string_view::npos)
+            return PCRE2_ERROR_NOMATCH;
+        return match(rule, text, start);
+    }
+    for (std::size_t at = findLiteral(text, rule.lead, start); at != std::string_view::npos;
+         at = findLiteral(text, rule.lead, at + 1))
+        if (const int rc = match(rule, text, at); rc != PCRE2_ERROR_NOMATCH)
+            return rc;
+    return PCRE2_ERROR_NOMATCH;
+}
+
 bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) const
 {
-    if (!rule.jit)
-        rule.jit = pcre2_jit_compile(rule.code, PCRE2_JIT_COMPLETE) == 0;
-    const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
-    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData);
     bool changed = false;
     std::size_t copied = 0;
     std::size_t start = 0;
+    std::pair<std::size_t, std::size_t> found;
     while (start <= text.size()) {
-        const int rc = *rule.jit
-            ? pcre2_jit_match(rule.code, subject, text.size(), start, 0, matchData, matchContext)
-            : pcre2_match(rule.code, subject, text.size(), start, 0, matchData, matchContext);
+        const int rc = search(rule, text, start, found);
         if (rc == PCRE2_ERROR_NOMATCH)
             break;
         if (rc < 0) {
@@ -370,8 +524,8 @@ bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) 
             throw RuleError(rule.line, "Правило в строке " + std::to_string(rule.line) + " («" + rule.pattern +
                                            "») не применено (" + pcre2Message(rc) + ")");
         }
-        const std::size_t matchStart = ovector[0];
-        const std::size_t matchEnd = std::max(ovector[1], matchStart);
+        const std::size_t matchStart = found.first;
+        const std::size_t matchEnd = std::max(found.second, matchStart);
         if (!changed) {
             scratch.clear();
             changed = true;
@@ -403,82 +557,177 @@ bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) 
     return true;
 }
 
+bool HotRule::mayOccur(std::string_view text) const
+{
+    if (literalSize == 0)
+        return true;
+    if (text.size() < literalSize)
+        return false;
+    const std::string_view prefix(literal, std::min<std::size_t>(literalSize, sizeof literal));
+    if (atStart)
+        return literalAt(text, 0, prefix);
+    if (atEnd)
+        return literalAt(text, text.size() - literalSize, prefix);
+    return findLiteral(text, prefix) != std::string_view::npos;
+}
+
 bool RuleMatcher::Impl::applyRule(const CompiledRule &rule, std::string &text) const
 {
     if (!rule.error.empty())
         throw RuleError(rule.line, rule.error);
-    if (rule.hasKey && !presence.has(rule.key))
-        return false;
-    if (!rule.literalIsKey && !rule.literal.empty() && !rule.plainCaseless &&
-        findLiteral(text, rule.literal) == std::string::npos)
-        return false;
     return rule.plain ? applyPlain(rule, text) : applyRegex(rule, text);
 }
 
-void RuleMatcher::Impl::buildLetterMaps()
+void RuleMatcher::Table::buildLetterMaps()
 {
     auto fits = [](const CompiledRule &r) {
         return r.plain && !r.atStart && !r.atEnd && r.hasKey && r.literalIsKey && r.key < KeyPresence::kSingles;
     };
     for (std::size_t i = 0; i < rules.size();) {
         std::size_t j = i;
-        LetterMap map;
-        std::bitset<kKeyIds> written; // what the replacements of the run so far may hold
-        while (j < rules.size() && fits(rules[j]) && !map.replacement[rules[j].key] && !written[rules[j].key]) {
-            map.replacement[rules[j].key] = &rules[j].replacement;
+        std::bitset<kKeyIds> letters; // the letters the run so far replaces
+        std::bitset<kKeyIds> written; // what its replacements may hold
+        while (j < rules.size() && fits(rules[j]) && !letters[rules[j].key] && !written[rules[j].key]) {
+            letters.set(rules[j].key);
             written |= rules[j].writes;
             ++j;
         }
         if (j - i >= 2) {
+            LetterMap &map = letterMaps.emplace_back();
             map.first = i;
             map.last = j - 1;
-            for (std::size_t k = i; k < j; ++k)
-                rules[k].group = letterMaps.size();
-            letterMaps.push_back(map);
+            for (std::size_t k = i; k < j; ++k) {
+                map.replacements.push_back(replacementOf(rules[k].replacement));
+                map.slot[rules[k].key] = static_cast<std::uint8_t>(map.replacements.size());
+                const auto lead = static_cast<unsigned char>(rules[k].literal[0]);
+                map.leads[lead] = true;
+                map.onlyCyrillic = map.onlyCyrillic && (lead & 0xFE) == 0xD0;
+                rules[k].group = letterMaps.size() - 1;
+            }
         }
         i = std::max(j, i + 1);
     }
 }
 
+LetterMap::Replacement RuleMatcher::Table::replacementOf(std::string_view text)
+{
+    LetterMap::Replacement r{text, {}, 0, 0};
+    KeyPresence::forEachKey(text, [&](std::uint32_t key) { r.keys.push_back(key); });
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    for (std::size_t i = 0, length = 1; i < text.size(); i += length) {
+        const std::size_t id = keyAt(bytes, i, text.size(), length);
+        if (i == 0)
+            r.firstId = id;
+        r.lastId = id;
+    }
+    return r;
+}
+
+/// Rewrites every letter of the map in one pass, and notes for the rules after the map the
+/// keys that appeared: those inside each replacement and the pairs across its edges.
+namespace {
+
+/// The first byte at or after bytes[i] that begins a Cyrillic letter (0xD0 or 0xD1), or n;
+/// eight bytes at a time.
+std::size_t nextCyrillicLead(const unsigned char *bytes, std::size_t i, std::size_t n)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t v;
+            std::memcpy(&v, bytes + i, 8);
+            const std::uint64_t x = (v & 0xFEFEFEFEFEFEFEFE) ^ 0xD0D0D0D0D0D0D0D0; // zero where a lead is
+            if (const std::uint64_t found = (x - ones) & ~x & highs)
+                return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    while (i < n && (bytes[i] & 0xFE) != 0xD0)
+        ++i;
+    return i;
+}
+
+/// The key id of the character that ends just before bytes[i] (0 at the start).
+std::size_t keyBefore(const unsigned char *bytes, std::size_t i, std::size_t n)
+{
+    if (i == 0)
+        return 0;
+    std::size_t k = i - 1;
+    while (k > 0 && i - k < 4 && (bytes[k] & 0xC0) == 0x80)
+        --k;
+    std::size_t length = 1;
+    const std::size_t id = keyAt(bytes, k, n, length);
+    return k + length == i ? id : 0; // else a stray continuation byte
+}
+
+} // namespace
+
+/// Rewrites every letter of the map in one pass, skipping the bytes no such letter begins
+/// with, and notes for the rules after the map the keys that appeared: those inside each
+/// replacement and the pairs across its edges.
 bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) const
 {
-    scratch.clear();
-    bool changed = false;
+    const std::size_t n = text.size();
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
-    for (std::size_t i = 0, n = text.size(); i < n;) {
+    auto appeared = [&](std::uint32_t key) { mark(key, map.last); };
+    bool changed = false;
+    std::size_t copied = 0;     // the text before this offset is in scratch
+    std::size_t previousId = 0; // key id of the last character written, when copied is where we are
+    for (std::size_t i = 0;; ) {
+        if (map.onlyCyrillic)
+            i = nextCyrillicLead(bytes, i, n);
+        while (i < n && !map.leads[bytes[i]])
+            ++i;
+        if (i >= n)
+            break;
         std::size_t length = 1;
-        const std::size_t id = keyAt(bytes, i, n, length);
-        if (const std::string *replacement = id != 0 ? map.replacement[id] : nullptr) {
-            scratch += *replacement;
-            if (scratch.size() > limit)
-                reportGrowthInMap(map, text);
-            if (!changed)
-                changeFrom = i;
-            changeTo = i + length;
-            changed = true;
-        } else {
-            scratch.append(text, i, length);
+        const std::uint8_t slot = map.slot[keyAt(bytes, i, n, length)];
+        if (slot == 0) {
+            i += length;
+            continue;
         }
+        const LetterMap::Replacement &replacement = map.replacements[slot - 1u];
+        const std::size_t leftId = changed && copied == i ? previousId : keyBefore(bytes, i, n);
+        if (!changed)
+            scratch.clear();
+        changed = true;
+        scratch.append(text, copied, i - copied);
+        scratch += replacement.text;
+        if (scratch.size() > limit)
+            reportGrowthInMap(map, text);
         i += length;
+        copied = i;
+        for (const std::uint32_t key : replacement.keys)
+            presence.note(key, appeared);
+        if (!replacement.text.empty() && leftId != 0 && replacement.firstId != 0)
+            presence.notePair(leftId, replacement.firstId, appeared);
+        previousId = replacement.text.empty() ? leftId : replacement.lastId;
+        if (i < n && previousId != 0) { // the next character, when the map keeps it
+            std::size_t nextLength = 1;
+            const std::size_t nextId = keyAt(bytes, i, n, nextLength);
+            if (nextId != 0 && map.slot[nextId] == 0)
+                presence.notePair(previousId, nextId, appeared);
+        }
     }
+    if (!changed)
+        return false;
+    scratch.append(text, copied);
     if (scratch.size() > limit)
         reportGrowthInMap(map, text);
-    if (changed)
-        text.swap(scratch);
-    return changed;
+    text.swap(scratch);
+    return true;
 }
 
 /// The run made the text too long: one of its rules did, applied alone in its turn.
 void RuleMatcher::Impl::reportGrowthInMap(const LetterMap &map, std::string text) const
 {
     for (std::size_t r = map.first; r <= map.last; ++r)
-        applyPlain(rules[r], text); // throws at the rule that passes the limit
-    throwGrowth(rules[map.last], limit);
+        applyPlain(table->rules[r], text); // throws at the rule that passes the limit
+    throwGrowth(table->rules[map.last], limit);
 }
 
 RuleMatcher::RuleMatcher() : RuleMatcher(RuleList{}) {}
 
-RuleMatcher::RuleMatcher(const RuleList &list) : impl_(std::make_shared<Impl>())
+RuleMatcher::Table::Table(const RuleList &list)
 {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (const auto entry = list.entry(i)) {
@@ -486,36 +735,65 @@ RuleMatcher::RuleMatcher(const RuleList &list) : impl_(std::make_shared<Impl>())
             rule.line = i + 1;
             rule.pattern = std::string(entry->pattern);
             rule.replacement = std::string(entry->replacement);
-            impl_->rules.push_back(std::move(rule));
+            rules.push_back(std::move(rule));
         }
     }
-    impl_->words = (impl_->rules.size() + 63) / 64;
-    impl_->always.assign(impl_->words, 0);
-    for (std::uint32_t r = 0; r < impl_->rules.size(); ++r) {
-        impl_->compile(impl_->rules[r]);
-        impl_->index(r);
+    words = (rules.size() + 63) / 64;
+    always.assign(words, 0);
+    for (std::uint32_t r = 0; r < rules.size(); ++r) {
+        compile(rules[r]);
+        index(r);
     }
-    impl_->indexKeys();
-    impl_->buildLetterMaps();
-    for (const CompiledRule &rule : impl_->rules) {
-        Impl::Hot h;
+    indexKeys();
+    buildLetterMaps();
+    for (const CompiledRule &rule : rules)
+        keepsUtf8 = keepsUtf8 && utf8::findInvalid(rule.replacement) == std::string::npos &&
+                    rule.pattern.find("\\C") == std::string::npos;
+    for (const CompiledRule &rule : rules) {
+        HotRule h;
         h.key = rule.key;
         h.hasKey = rule.hasKey;
-        h.literalIsKey = rule.literalIsKey;
-        h.inGroup = rule.group != SIZE_MAX;
-        h.atStart = rule.plain ? rule.atStart : rule.literalAtStart;
-        h.atEnd = rule.plain ? rule.atEnd : rule.literalAtEnd;
-        if (!rule.plainCaseless && rule.error.empty() && !rule.literal.empty() && rule.literal.size() <= sizeof h.literal) {
-            h.shortLength = static_cast<std::uint8_t>(rule.literal.size());
-            rule.literal.copy(h.literal, rule.literal.size());
+        h.group = rule.group == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(rule.group);
+        if (!rule.plain && rule.error.empty() && rule.literal.size() <= UINT16_MAX) {
+            h.atStart = rule.literalAtStart;
+            h.atEnd = rule.literalAtEnd;
+            h.literalSize = static_cast<std::uint16_t>(rule.literal.size());
+            rule.literal.copy(h.literal, sizeof h.literal);
         }
-        impl_->hot.push_back(h);
+        hot.push_back(h);
     }
-    impl_->matchData = pcre2_match_data_create(4, nullptr);
-    impl_->matchContext = pcre2_match_context_create(nullptr);
-    pcre2_set_match_limit(impl_->matchContext, kMatchLimit);
-    pcre2_set_depth_limit(impl_->matchContext, kRuleDepthLimit);
+    jitState = std::make_unique<std::atomic<std::uint8_t>[]>(rules.size());
+    matchContext = pcre2_match_context_create(nullptr);
+    if (!matchContext)
+        throw std::bad_alloc();
+    pcre2_set_match_limit(matchContext, kMatchLimit);
+    pcre2_set_depth_limit(matchContext, kRuleDepthLimit);
 }
+
+RuleMatcher::Table::~Table()
+{
+    for (CompiledRule &r : rules)
+        pcre2_code_free(r.code);
+    pcre2_match_context_free(matchContext);
+}
+
+bool RuleMatcher::Table::jitCompiled(const CompiledRule &rule) const
+{
+    std::atomic<std::uint8_t> &state = jitState[static_cast<std::size_t>(&rule - rules.data())];
+    if (const std::uint8_t known = state.load(std::memory_order_acquire); known != 0)
+        return known == 1;
+    const std::lock_guard lock(jitMutex);
+    if (state.load(std::memory_order_relaxed) == 0) {
+        int errorCode = 0;
+        if (!rule.code && !(rule.code = compilePattern(asciiCaseless(rule.pattern), !rule.lead.empty(), errorCode)))
+            throw RuleError(rule.line, "Правило в строке " + std::to_string(rule.line) + " («" + rule.pattern +
+                                           "») не применено (" + pcre2Message(errorCode) + ")");
+        state.store(pcre2_jit_compile(rule.code, PCRE2_JIT_COMPLETE) == 0 ? 1 : 2, std::memory_order_release);
+    }
+    return state.load(std::memory_order_relaxed) == 1;
+}
+
+RuleMatcher::RuleMatcher(const RuleList &list) : impl_(std::make_shared<Impl>(std::make_shared<const Table>(list))) {}
 
 RuleMatcher::~RuleMatcher() = default;
 RuleMatcher::RuleMatcher(const RuleMatcher &) = default;
@@ -523,43 +801,47 @@ RuleMatcher &RuleMatcher::operator=(const RuleMatcher &) = default;
 RuleMatcher::RuleMatcher(RuleMatcher &&) noexcept = default;
 RuleMatcher &RuleMatcher::operator=(RuleMatcher &&) noexcept = default;
 
-std::size_t RuleMatcher::ruleCount() const { return impl_->rules.size(); }
+std::size_t RuleMatcher::ruleCount() const { return impl_->table->rules.size(); }
+
+RuleMatcher RuleMatcher::workerCopy() const
+{
+    RuleMatcher copy(*this);
+    copy.impl_ = std::make_shared<Impl>(impl_->table);
+    return copy;
+}
 
 void RuleMatcher::apply(std::string &text) const
 {
     const Impl &m = *impl_;
+    const Table &t = *m.table;
     m.limit = textLimit(text.size());
-    m.candidates = m.always;
-    const bool keyed = !m.keyRules.empty(); // a fix list of IPA text has no keys to track
+    m.utf8Known = false;
+    m.reductionTextRead = false;
+    m.candidates = t.always;
+    const bool keyed = !t.keyRules.empty(); // a fix list of IPA text has no keys to track
     if (keyed)
         m.presence.reset(text, [&](std::uint32_t key) { m.mark(key, SIZE_MAX); });
-    for (std::size_t w = 0; w < m.words; ++w) {
+    for (std::size_t w = 0; w < t.words; ++w) {
         while (m.candidates[w] != 0) {
             const std::size_t bit = static_cast<std::size_t>(std::countr_zero(m.candidates[w]));
             m.candidates[w] &= m.candidates[w] - 1;
             const std::size_t r = w * 64 + bit;
-            const Impl::Hot &hot = m.hot[r];
-            if (hot.hasKey && !m.presence.has(hot.key))
+            const HotRule &hot = t.hot[r];
+            if ((hot.hasKey && !m.presence.has(hot.key)) || !hot.mayOccur(text))
                 continue;
-            if (hot.shortLength != 0 && !hot.inGroup) {
-                const std::string_view literal(hot.literal, hot.shortLength);
-                const std::string_view whole(text);
-                if (hot.atStart ? !literalAt(whole, 0, literal)
-                    : hot.atEnd ? (whole.size() < literal.size() || !literalAt(whole, whole.size() - literal.size(), literal))
-                    : !hot.literalIsKey && findLiteral(whole, literal) == std::string::npos)
-                    continue;
-            }
-            const CompiledRule &rule = m.rules[r];
-            if (rule.group != SIZE_MAX) {
-                const LetterMap &map = m.letterMaps[rule.group];
+            if (hot.group != UINT32_MAX) {
+                const LetterMap &map = t.letterMaps[hot.group];
                 for (std::size_t k = w; k <= map.last / 64; ++k)
                     m.candidates[k] &= k < map.last / 64 ? 0 : ~std::uint64_t{0} << (map.last % 64) << 1;
-                if (m.applyLetterMap(map, text) && keyed)
-                    m.noteChange(text, map.last);
+                if (m.applyLetterMap(map, text))
+                    m.reductionTextRead = false;
                 continue;
             }
-            if (m.applyRule(rule, text) && keyed)
-                m.noteChange(text, r);
+            if (m.applyRule(t.rules[r], text)) {
+                m.reductionTextRead = false;
+                if (keyed)
+                    m.noteChange(text, r);
+            }
         }
     }
 }

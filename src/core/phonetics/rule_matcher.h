@@ -16,7 +16,8 @@ namespace lexorama::phonetics {
 /// of the whole text, replacements inserted literally, matches found left to right without
 /// overlapping (one character further after an empty match). A rule whose required literal
 /// text does not occur in the current text is skipped without running the matcher.
-/// Copies share the compiled rules (and their scratch space): use them on one thread.
+/// Copies share the compiled rules and their scratch space: use them on one thread, and give
+/// every other thread a workerCopy().
 class RuleMatcher {
 public:
     /// Match limit per search; a pattern that needs more is reported as running away.
@@ -41,7 +42,12 @@ public:
 
     std::size_t ruleCount() const;
 
+    /// A matcher with the same compiled rules (shared, not compiled again) and scratch space
+    /// of its own, for use on another thread at the same time as this one.
+    RuleMatcher workerCopy() const;
+
 private:
+    struct Table;
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };

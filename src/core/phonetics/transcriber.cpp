@@ -47,7 +47,17 @@ char32_t lower(char32_t c)
         return (c >= U'A' && c <= U'Z') ? c + 0x20 : c;
     if (c >= 0x410 && c <= 0x42F)
         return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    if (c >= 0x430 && c <= 0x45F) // already lower case
+        return c;
     return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+}
+
+/// Whether two bytes are a lower-case Cyrillic letter U+0430..U+045F.
+bool isLowerCyrillic(unsigned char b0, unsigned char b1)
+{
+    return (b0 == 0xD0 && b1 >= 0xB0 && b1 <= 0xBF) || (b0 == 0xD1 && b1 >= 0x80 && b1 <= 0x9F);
 }
 
 std::string prepare(std::string_view word, Preparation how)
@@ -56,6 +66,11 @@ std::string prepare(std::string_view word, Preparation how)
     out.reserve(word.size());
     for (std::size_t i = 0; i < word.size();) {
         const auto b0 = static_cast<unsigned char>(word[i]);
+        if (i + 1 < word.size() && isLowerCyrillic(b0, static_cast<unsigned char>(word[i + 1]))) {
+            out.append(word.data() + i, 2); // stays as it is
+            i += 2;
+            continue;
+        }
         const std::size_t n = b0 < 0x80 ? 1 : b0 < 0xC2 ? 0 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : b0 < 0xF5 ? 4 : 0;
         bool whole = n != 0 && i + n <= word.size();
         for (std::size_t k = 1; whole && k < n; ++k)
@@ -149,23 +164,42 @@ void Transcriber::swapSets()
     std::swap(workFixMatcher_, altFixMatcher_);
 }
 
+Transcriber Transcriber::workerCopy() const
+{
+    Transcriber copy(*this);
+    copy.workRuleMatcher_ = workRuleMatcher_.workerCopy();
+    copy.workFixMatcher_ = workFixMatcher_.workerCopy();
+    copy.altRuleMatcher_ = altRuleMatcher_.workerCopy();
+    copy.altFixMatcher_ = altFixMatcher_.workerCopy();
+    return copy;
+}
+
 std::string Transcriber::PhonemeStr(std::string_view text) const
 {
     std::string s(text);
-    workRuleMatcher_.apply(s);
-    std::erase(s, '#');
-    workFixMatcher_.apply(s);
+    convert(s);
     return s;
+}
+
+void Transcriber::convert(std::string &text) const
+{
+    workRuleMatcher_.apply(text);
+    std::erase(text, '#');
+    workFixMatcher_.apply(text);
 }
 
 std::string Transcriber::Phoneme(std::string_view word) const
 {
-    return PhonemeStr(prepare(word, {.keepYo = false, .hyphenToBlank = true}));
+    std::string s = prepare(word, {.keepYo = false, .hyphenToBlank = true});
+    convert(s);
+    return s;
 }
 
 std::string Transcriber::CreateCurrentPhoneme(std::string_view word) const
 {
-    return PhonemeStr(prepare(word, {.keepYo = true, .hyphenToBlank = false}));
+    std::string s = prepare(word, {.keepYo = true, .hyphenToBlank = false});
+    convert(s);
+    return s;
 }
 
 } // namespace lexorama::phonetics

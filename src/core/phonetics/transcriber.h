@@ -42,6 +42,10 @@ public:
     /// Whether the toggle button may be used.
     bool toggleEnabled() const { return toggleEnabled_; }
 
+    /// A transcriber with the same tables whose compiled rules are shared with this one (not
+    /// compiled again), for use on another thread at the same time as this one.
+    Transcriber workerCopy() const;
+
     const RuleList &workRules() const { return workRules_; }
     const RuleList &workFixes() const { return workFixes_; }
     const RuleList &altRules() const { return altRules_; }
@@ -53,6 +57,8 @@ public:
 
 private:
     void copyWorkToAlt();
+    /// PhonemeStr on text in place.
+    void convert(std::string &text) const;
 
     RuleList workRules_, workFixes_, altRules_, altFixes_;
     RuleMatcher workRuleMatcher_, workFixMatcher_, altRuleMatcher_, altFixMatcher_;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace lexorama::phonetics {
 namespace {
@@ -26,6 +29,32 @@ TEST(CheckedWordsTest, BuiltInTableGivesTheCheckedTranscriptions)
         ++count;
     }
     EXPECT_GT(count, 300u);
+}
+
+// Worker copies share the compiled rules but not the scratch space: used on two threads at
+// once, each still gives every checked transcription.
+TEST(CheckedWordsTest, WorkerCopiesTranscribeOnThreadsAtOnce)
+{
+    const std::string data = test::readFile(test::dataFile("phonetics/checked_words.tsv"));
+    std::vector<std::pair<std::string, std::string>> cases;
+    std::istringstream lines(data);
+    for (std::string line; std::getline(lines, line);)
+        cases.emplace_back(line.substr(0, line.find('\t')), line.substr(line.find('\t') + 1));
+    ASSERT_FALSE(cases.empty());
+    const Transcriber original;
+    const Transcriber copies[] = {original.workerCopy(), original.workerCopy()};
+    std::size_t wrong[2] = {0, 0};
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t t = 0; t < 2; ++t)
+            threads.emplace_back([&, t] {
+                for (int round = 0; round < 20; ++round)
+                    for (const auto &[word, expected] : cases)
+                        wrong[t] += copies[t].Phoneme(word) != expected;
+            });
+    }
+    EXPECT_EQ(wrong[0], 0u);
+    EXPECT_EQ(wrong[1], 0u);
 }
 
 } // namespace

@@ -160,6 +160,35 @@ TEST(RuleMatcherDifferentialTest, BuiltInTablesOnRandomText)
     }
 }
 
+// The vowel-reduction rules of the built-in table are found by a direct scan, not by PCRE2:
+// alone, on text dense in what their classes tell apart (stress marks, vowels raw and
+// rewritten, consonants, blanks and hyphens, ASCII letters of either case), on text too long
+// for the scan and on text that is not UTF-8.
+TEST(RuleMatcherDifferentialTest, ReductionRulesOnDenseText)
+{
+    const RuleList &builtIn = Transcriber::builtInRules();
+    std::string table;
+    for (const std::string &line : builtIn.lines())
+        if (line.find("\\K") != std::string::npos)
+            table += line + "\n";
+    ASSERT_FALSE(table.empty());
+    const BothPasses passes(RuleList::fromText(table));
+    const char *const chars[] = {"в", "о", "р", "н", "т", "ь", "с", "а", "я", "А", "О", "Я", "ё", "ˈ", "ɐ", "ə",
+                                 "ʲ", "ɪ", "ᵻ", "t͡s", "#", "`", "-", " ", "\t", "б", "x", "X", "A", "a", "ɡ", "1"};
+    std::mt19937 random(1234);
+    for (int i = 0; i < 6000; ++i) {
+        std::string text;
+        for (int n = std::uniform_int_distribution<int>(0, 16)(random); n > 0; --n)
+            text += pick(random, chars);
+        passes.expectSameResult(text);
+    }
+    std::string longText;
+    while (longText.size() < 400)
+        longText += "вОдовоɐвоˈ#во ";
+    passes.expectSameResult(longText);
+    passes.expectSameResult("ˈво\xD0ва\xFFво");
+}
+
 // Tables written to reach each shortcut the matcher takes.
 TEST(RuleMatcherDifferentialTest, UserTables)
 {
@@ -175,9 +204,14 @@ TEST(RuleMatcherDifferentialTest, UserTables)
         "\\p{Cyrillic}б=Z\n", "\\x41=Z\n", "\\101б=Z\n", "\\N{U+0430}=Z\n", "\\Qа.\\E=Z\n", "а{,2}=Z\n",
         "а(*ACCEPT)б=Z\n", "\\а=Z\n",
         // the anchors of the loaded form
-        "<w>а</w>=Z\n", "<w>а=Z\nа</w>=Y\n", "(а)</w>=Z\n"};
+        "<w>а</w>=Z\n", "<w>а=Z\nа</w>=Y\n", "(а)</w>=Z\n",
+        // patterns decided one character at a time: classes, ranges, \s, look-arounds, ends
+        "[а-в]б=Z\n", "[^\\sа]б=Z\n", "[]а]=Z\n", "[^]а]б=Z\n", "\\s=_\n", "(*nlb:а)б=Z\n",
+        "(*plb:аб)в(*nla:г)=Z\n", "<w>(*pla:аб)а=Z\n", "а(*pla:\\s)=Z\n", "[a-c]б=Z\n", "\\-а=Z\n",
+        "x(*pla:Y)=Z\n", "б(*nla:а)</w>=Z\n", "(*plb:[^а])а=Z\n"};
     const char *const texts[] = {"", "а", "аа", "А", "ааа", "аба", "АБ", "а б", "а#б", "`а", "а`", "#а#", "AB", "ab",
-                                 "баа", "аб аб", "оба", "Аа"};
+                                 "баа", "аб аб", "оба", "Аа", "а\tб", "а\nб", "абвг", "xyz", "XYб", "-аб", "]а",
+                                 "вб", "гб", "Cб", "аб", "б"};
     for (const char *table : tables) {
         SCOPED_TRACE(table);
         const BothPasses passes(loaded(table));
