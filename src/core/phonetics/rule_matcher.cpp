@@ -46,10 +46,13 @@ char32_t decode(std::string_view text, std::size_t &i)
     return 0x10000; // a character outside the key range
 }
 
+/// Bytes from text[i] to the next byte that is not a continuation byte: a character's length in
+/// valid UTF-8, and PCRE2's own step over bytes that do not form one.
 std::size_t charLength(std::string_view text, std::size_t i)
 {
-    std::size_t j = i;
-    decode(text, j);
+    std::size_t j = i + 1;
+    while (j < text.size() && (static_cast<unsigned char>(text[j]) & 0xC0) == 0x80)
+        ++j;
     return j - i;
 }
 
@@ -255,8 +258,13 @@ struct RuleMatcher::Impl {
     bool applyLetterMap(const LetterMap &map, std::string &text) const;
     [[noreturn]] void reportGrowthInMap(const LetterMap &map, std::string text) const;
     bool applyRule(const CompiledRule &rule, std::string &text) const;
+    /// Every rule in order, each found by PCRE2 alone: the index, the letter maps and the scans
+    /// read whole characters, and PCRE2 has its own rules for stray bytes (no match starts or
+    /// ends inside them, not even an empty one at the text's start or end).
+    void applyInOrder(std::string &text) const;
     bool applyPlain(const CompiledRule &rule, std::string &text) const;
-    bool applyRegex(const CompiledRule &rule, std::string &text) const;
+    /// pcre2Only: every match found by PCRE2 itself (text with stray bytes).
+    bool applyRegex(const CompiledRule &rule, std::string &text, bool pcre2Only = false) const;
     /// One PCRE2 match from start: the leftmost match at or after it (at it for an anchored rule).
     int match(const CompiledRule &rule, std::string_view text, std::size_t start) const;
     /// The leftmost match at or after start, into found (first and end byte); the PCRE2
@@ -265,6 +273,9 @@ struct RuleMatcher::Impl {
                std::pair<std::size_t, std::size_t> &found) const;
     /// match(), for an anchored rule tried at each occurrence of its leading text instead.
     int searchWithPcre2(const CompiledRule &rule, std::string_view text, std::size_t start) const;
+    /// search() by PCRE2 alone: no scans and no shortcut from the required text.
+    int searchByPcre2Only(const CompiledRule &rule, std::string_view text, std::size_t start,
+                          std::pair<std::size_t, std::size_t> &found) const;
     /// search() for a rule with a FixedPattern, on valid UTF-8.
     int searchFixed(const CompiledRule &rule, std::string_view text, std::size_t start,
                     std::pair<std::size_t, std::size_t> &found) const;
@@ -506,14 +517,25 @@ int RuleMatcher::Impl::searchWithPcre2(const CompiledRule &rule, std::string_vie
     return PCRE2_ERROR_NOMATCH;
 }
 
-bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text) const
+int RuleMatcher::Impl::searchByPcre2Only(const CompiledRule &rule, std::string_view text, std::size_t start,
+                                         std::pair<std::size_t, std::size_t> &found) const
+{
+    const int rc = rule.lead.empty() ? match(rule, text, start) : searchWithPcre2(rule, text, start);
+    if (rc >= 0) {
+        const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(matchData);
+        found = {ovector[0], ovector[1]};
+    }
+    return rc;
+}
+
+bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text, bool pcre2Only) const
 {
     bool changed = false;
     std::size_t copied = 0;
     std::size_t start = 0;
     std::pair<std::size_t, std::size_t> found;
     while (start <= text.size()) {
-        const int rc = search(rule, text, start, found);
+        const int rc = pcre2Only ? searchByPcre2Only(rule, text, start, found) : search(rule, text, start, found);
         if (rc == PCRE2_ERROR_NOMATCH)
             break;
         if (rc < 0) {
@@ -576,6 +598,16 @@ bool RuleMatcher::Impl::applyRule(const CompiledRule &rule, std::string &text) c
     if (!rule.error.empty())
         throw RuleError(rule.line, rule.error);
     return rule.plain ? applyPlain(rule, text) : applyRegex(rule, text);
+}
+
+void RuleMatcher::Impl::applyInOrder(std::string &text) const
+{
+    for (const CompiledRule &rule : table->rules) {
+        if (!rule.error.empty())
+            throw RuleError(rule.line, rule.error);
+        if (applyRegex(rule, text, true))
+            reductionTextRead = false;
+    }
 }
 
 void RuleMatcher::Table::buildLetterMaps()
@@ -817,6 +849,10 @@ void RuleMatcher::apply(std::string &text) const
     m.limit = textLimit(text.size());
     m.utf8Known = false;
     m.reductionTextRead = false;
+    if (!m.isUtf8(text)) { // stray bytes: PCRE2 passes over them, so the plain way decides
+        m.applyInOrder(text);
+        return;
+    }
     m.candidates = t.always;
     const bool keyed = !t.keyRules.empty(); // a fix list of IPA text has no keys to track
     if (keyed)

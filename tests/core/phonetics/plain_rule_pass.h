@@ -15,7 +15,7 @@
 namespace lexorama::phonetics::test {
 
 /// The rule pass done the plain way, as a reference for RuleMatcher: every entry line in
-/// order, its pattern searched with PCRE2 from left to right, every match replaced by the
+/// order, its pattern searched with PCRE2 (JIT-compiled, as the matcher's) from left to right, every match replaced by the
 /// literal replacement, one character further after an empty match. No index, no batching,
 /// no shortcut for literal patterns. Throws RuleError as the matcher does.
 class PlainRulePass {
@@ -36,6 +36,11 @@ public:
             rule.code.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
                                           PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_DOLLAR_ENDONLY, &error,
                                           &offset, nullptr));
+            // The same engine as the matcher's: on text with stray bytes PCRE2's JIT and its
+            // interpreter disagree at the text's edges ("^[[:alpha:]]?" on "\x80q": the JIT finds
+            // an empty match at 0, the interpreter none).
+            if (rule.code)
+                pcre2_jit_compile(rule.code.get(), PCRE2_JIT_COMPLETE);
             rules_.push_back(std::move(rule));
         }
     }

@@ -79,6 +79,19 @@ std::string randomText(std::mt19937 &random)
     return text;
 }
 
+// Bytes that are not UTF-8 (a stray lead byte, a lone continuation byte, one never used) between
+// letters, as a piped line of the command line can hold them.
+const char *const kStrayBytes[] = {"\xD0", "\x80", "\xFF", "\xE0\xB0"};
+
+std::string randomTextWithStrayBytes(std::mt19937 &random)
+{
+    std::string text;
+    for (int n = std::uniform_int_distribution<int>(1, 14)(random); n > 0; --n)
+        text += std::uniform_int_distribution<int>(0, 3)(random) == 0 ? pick(random, kStrayBytes)
+                                                                       : pick(random, kTextChars);
+    return text;
+}
+
 // Pieces of user patterns: letters and the characters rewritten fragments carry, classes,
 // quantified groups, braced escapes, look-arounds (written without "=") and inline options.
 const char *const kAtoms[] = {"а", "б", "о", "О", "А", "е", "#", " ", "`", "-", "x", "K", "ɐ", "ˈ", ".",
@@ -229,6 +242,21 @@ TEST(RuleMatcherDifferentialTest, RandomUserTablesOnRandomText)
         const BothPasses passes(loaded(table));
         for (int i = 0; i < 25; ++i)
             passes.expectSameResult(randomText(random));
+    }
+}
+
+TEST(RuleMatcherDifferentialTest, TextWithStrayBytes)
+{
+    std::mt19937 random(9);
+    const BothPasses builtIn(Transcriber::builtInRules());
+    for (int i = 0; i < 500; ++i)
+        builtIn.expectSameResult(randomTextWithStrayBytes(random));
+    for (int t = 0; t < 500; ++t) {
+        const std::string table = randomTable(random);
+        SCOPED_TRACE(table);
+        const BothPasses passes(loaded(table));
+        for (int i = 0; i < 25; ++i)
+            passes.expectSameResult(randomTextWithStrayBytes(random));
     }
 }
 
