@@ -64,16 +64,15 @@ std::string Dbf7ImageReader::readFields(std::vector<DbfField> &fields) const
     const std::size_t headerSize = littleEndian(layout::kHeaderLength, 2);
     std::size_t at = layout::kHeaderSize;
     while (bytes_[at] != layout::kTerminator) {
-        const std::string number = std::to_string(fields.size() + 1);
         if (at + layout::kDescriptorSize >= headerSize)
-            return "The dBASE field descriptors run past the header size "
-                   + std::to_string(headerSize) + " (no 0x0D after field " + number + ").";
+            return "The dBASE field descriptors run past the header size " + std::to_string(headerSize)
+                   + " (no 0x0D after " + std::to_string(fields.size()) + " fields).";
         DbfField field;
         field.name = zeroFilled(at, layout::kNameSize);
         field.type = bytes_[at + layout::kFieldType];
         field.width = static_cast<std::uint8_t>(bytes_[at + layout::kFieldWidth]);
         if (field.name.empty() || field.width == 0)
-            return "The dBASE field descriptor " + number + " is damaged: "
+            return "The dBASE field descriptor " + std::to_string(fields.size() + 1) + " is damaged: "
                    + (field.name.empty() ? "no name." : "no width.");
         fields.push_back(std::move(field));
         at += layout::kDescriptorSize;
