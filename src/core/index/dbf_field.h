@@ -7,7 +7,7 @@ namespace lexorama::index {
 
 /// One field (column) of a dBASE table.
 struct DbfField {
-    /// ASCII, at most 31 bytes; dBASE compares field names without regard to case.
+    /// ASCII, 1 to 32 bytes; dBASE compares field names without regard to case.
     std::string name;
     /// The dBASE type letter; tables this program writes use 'C' (character) only.
     char type = 'C';
