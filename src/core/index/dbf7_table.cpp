@@ -1,0 +1,130 @@
+#include "index/dbf7_table.h"
+
+#include "common/utf8.h"
+#include "index/dbf7_image_reader.h"
+#include "index/dbf7_layout.h"
+#include "index/dbf_character.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace lexorama::index {
+
+namespace layout = dbf7_layout;
+
+namespace {
+
+constexpr std::size_t kMaxRecordSize = 0xFFFF;
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+void putLittleEndian(std::string &out, std::size_t at, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+} // namespace
+
+Dbf7Table::Dbf7Table(std::vector<DbfField> fields, DbfLanguageDriver driver, DbfDate lastUpdate)
+    : fields_(std::move(fields)), driver_(std::move(driver)), lastUpdate_(lastUpdate)
+{
+    if (driver_.name.size() > layout::kNameSize)
+        throw std::invalid_argument("dBASE language driver name longer than 32 bytes");
+    for (const DbfField &field : fields_) {
+        if (field.name.empty() || field.name.size() > layout::kNameSize)
+            throw std::invalid_argument("dBASE field name must have 1 to 32 bytes: " + field.name);
+        if (field.width == 0)
+            throw std::invalid_argument("dBASE field " + field.name + " has no width");
+        offsets_.push_back(recordSize_);
+        recordSize_ += field.width;
+    }
+    if (recordSize_ > kMaxRecordSize || headerSize() > kMaxRecordSize)
+        throw std::invalid_argument("dBASE record or header wider than 65535 bytes");
+}
+
+std::optional<std::size_t> Dbf7Table::fieldIndex(std::string_view name) const
+{
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (equalsIgnoringAsciiCase(fields_[i].name, name))
+            return i;
+    return std::nullopt;
+}
+
+std::optional<std::string> Dbf7Table::append(const std::vector<std::string_view> &values)
+{
+    if (values.size() > fields_.size())
+        return "Too many values for a record: " + std::to_string(values.size()) + " values, "
+               + std::to_string(fields_.size()) + " fields.";
+    std::string record(recordSize_, ' ');
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const std::string_view given = i < values.size() ? values[i] : std::string_view{};
+        const std::string_view stored = utf8::cutToWidth(given, fields_[i].width);
+        if (fields_[i].required && withoutTrailingBlanks(stored).empty())
+            return "Field " + fields_[i].name + " is required, but not supplied.";
+        record.replace(offsets_[i], stored.size(), stored);
+    }
+    records_ += record;
+    ++recordCount_;
+    return std::nullopt;
+}
+
+bool Dbf7Table::isDeleted(std::uint32_t row) const
+{
+    return records_[row * recordSize_] == layout::kDeleted;
+}
+
+std::string_view Dbf7Table::value(std::uint32_t row, std::size_t column) const
+{
+    const std::string_view record(records_.data() + row * recordSize_, recordSize_);
+    return withoutTrailingBlanks(record.substr(offsets_[column], fields_[column].width));
+}
+
+void Dbf7Table::deleteAll()
+{
+    records_.clear();
+    recordCount_ = 0;
+}
+
+std::size_t Dbf7Table::headerSize() const
+{
+    return layout::kHeaderSize + layout::kDescriptorSize * fields_.size() + 1;
+}
+
+std::string Dbf7Table::image() const
+{
+    std::string out(headerSize(), '\0');
+    out[layout::kVersion] = static_cast<char>(layout::kLevel7);
+    out[layout::kDate] = static_cast<char>(lastUpdate_.yearsSince1900);
+    out[layout::kDate + 1] = static_cast<char>(lastUpdate_.month);
+    out[layout::kDate + 2] = static_cast<char>(lastUpdate_.day);
+    putLittleEndian(out, layout::kRecordCount, recordCount_, 4);
+    putLittleEndian(out, layout::kHeaderLength, static_cast<std::uint32_t>(headerSize()), 2);
+    putLittleEndian(out, layout::kRecordLength, static_cast<std::uint32_t>(recordSize_), 2);
+    out[layout::kDriverId] = static_cast<char>(driver_.id);
+    out.replace(layout::kDriverName, driver_.name.size(), driver_.name);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const std::size_t at = layout::kHeaderSize + i * layout::kDescriptorSize;
+        out.replace(at, fields_[i].name.size(), fields_[i].name);
+        out[at + layout::kFieldType] = fields_[i].type;
+        out[at + layout::kFieldWidth] = static_cast<char>(fields_[i].width);
+    }
+    out.back() = layout::kTerminator;
+    out.reserve(out.size() + records_.size() + 1);
+    out += records_;
+    out += layout::kEndOfFile;
+    return out;
+}
+
+Dbf7Table::ReadResult Dbf7Table::fromImage(std::string_view bytes)
+{
+    return Dbf7ImageReader(bytes).read();
+}
+
+} // namespace lexorama::index
