@@ -17,7 +17,7 @@ const DbfDate kMay17th2024{124, 5, 17};
 
 std::string dataFile(const std::string &name)
 {
-    std::ifstream in(std::string(LEXORAMA_TEST_DATA) + "/../core/index/data/" + name, std::ios::binary);
+    std::ifstream in(std::string(LEXORAMA_TEST_DATA) + "/index/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
