@@ -6,11 +6,10 @@
 #include <zlib.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <iterator>
+#include <optional>
 
 namespace lexorama::index {
 namespace {
@@ -122,32 +121,18 @@ TEST(IndexFile, AStreamThatInflatesPastTheLimitIsRefused)
     EXPECT_EQ(IndexFile::load(path, 100000).error, path + ": " + Dbf7Table::fromImage(std::string(100000, '\0')).error);
 }
 
-// Root may write anywhere, so the save runs in a child that becomes the user "nobody" first when
-// the tests run as root. The child exits 0 when the save failed and the old file is untouched.
-TEST(IndexFileDeathTest, AFailedSaveLeavesTheOldFileAsItWas)
+// A name of 250 bytes leaves no room for the writer's temporary name beside it, even for root.
+TEST(IndexFile, AFailedSaveLeavesTheOldFileAsItWas)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     test::TempDir dir;
-    const std::string folder = dir.file("locked");
-    const std::string path = folder + "/IndexPLS.ind";
-    std::filesystem::create_directory(folder);
+    const std::string path = dir.file(std::string(250, 'i'));
     test::writeFile(path, "old");
-    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
 
-    const auto saveAsUnprivilegedUser = [&] {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            std::_Exit(2);
-        const std::string error = IndexFile::save(threeDictionaryRows(), path);
-        if (error.find(folder) == std::string::npos || test::readFile(path) != "old") {
-            std::fprintf(stderr, "got: %s\n", error.c_str());
-            std::_Exit(1);
-        }
-        std::_Exit(0);
-    };
-    EXPECT_EXIT(saveAsUnprivilegedUser(), testing::ExitedWithCode(0), "");
-    ::chmod(folder.c_str(), 0755);
+    const std::string error = IndexFile::save(threeDictionaryRows(), path);
+
+    EXPECT_NE(error.find(std::strerror(ENAMETOOLONG)), std::string::npos) << error;
+    EXPECT_EQ(test::readFile(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 } // namespace
