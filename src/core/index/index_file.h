@@ -1,0 +1,31 @@
+#pragma once
+
+#include "index/dbf7_table.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lexorama::index {
+
+/// The saved dictionary index: one zlib stream (zlib header, best compression) of the table's
+/// complete dBASE file image. The ordered index on the written form is not stored; the caller
+/// rebuilds it after loading.
+class IndexFile {
+public:
+    /// The file's name in the current folder.
+    static constexpr std::string_view kFileName = "IndexPLS.ind";
+    /// Loading refuses a stream that inflates to more bytes than this.
+    static constexpr std::size_t kMaxImageSize = std::size_t{2} << 30;
+
+    /// Writes the table atomically; an existing file is replaced only when all went well.
+    /// Empty on success, otherwise the reason, naming the file.
+    static std::string save(const Dbf7Table &table, const std::string &path);
+
+    /// Reads a saved table. A missing or unreadable file, a stream that is not zlib or is
+    /// damaged or cut short, one that inflates past maxImageSize, and an image the dBASE reader
+    /// refuses all give an error naming the file, and no table.
+    static Dbf7Table::ReadResult load(const std::string &path, std::size_t maxImageSize = kMaxImageSize);
+};
+
+} // namespace lexorama::index
