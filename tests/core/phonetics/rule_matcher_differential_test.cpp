@@ -233,16 +233,22 @@ TEST(RuleMatcherDifferentialTest, UserTables)
     }
 }
 
-TEST(RuleMatcherDifferentialTest, RandomUserTablesOnRandomText)
+/// tables random user tables, each on 25 texts made by makeText.
+void expectSameOnRandomTables(std::mt19937 &random, int tables, std::string (*makeText)(std::mt19937 &))
 {
-    std::mt19937 random(8);
-    for (int t = 0; t < 2000; ++t) {
+    for (int t = 0; t < tables; ++t) {
         const std::string table = randomTable(random);
         SCOPED_TRACE(table);
         const BothPasses passes(loaded(table));
         for (int i = 0; i < 25; ++i)
-            passes.expectSameResult(randomText(random));
+            passes.expectSameResult(makeText(random));
     }
+}
+
+TEST(RuleMatcherDifferentialTest, RandomUserTablesOnRandomText)
+{
+    std::mt19937 random(8);
+    expectSameOnRandomTables(random, 2000, randomText);
 }
 
 TEST(RuleMatcherDifferentialTest, TextWithStrayBytes)
@@ -251,13 +257,7 @@ TEST(RuleMatcherDifferentialTest, TextWithStrayBytes)
     const BothPasses builtIn(Transcriber::builtInRules());
     for (int i = 0; i < 500; ++i)
         builtIn.expectSameResult(randomTextWithStrayBytes(random));
-    for (int t = 0; t < 500; ++t) {
-        const std::string table = randomTable(random);
-        SCOPED_TRACE(table);
-        const BothPasses passes(loaded(table));
-        for (int i = 0; i < 25; ++i)
-            passes.expectSameResult(randomTextWithStrayBytes(random));
-    }
+    expectSameOnRandomTables(random, 500, randomTextWithStrayBytes);
 }
 
 } // namespace
