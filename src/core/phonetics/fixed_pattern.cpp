@@ -1,5 +1,6 @@
 #include "phonetics/fixed_pattern.h"
 
+#include "common/utf8.h"
 
 namespace lexorama::phonetics {
 
@@ -62,6 +63,8 @@ bool FixedPattern::CharSet::contains(char32_t c) const
 
 std::optional<FixedPattern> FixedPattern::parse(std::string_view p)
 {
+    if (utf8::findInvalid(p) != std::string_view::npos) // PCRE2 reports it
+        return std::nullopt;
     auto whiteSpace = [](CharSet &set) {
         for (const char c : kWhiteSpace)
             set.ranges.emplace_back(c, c);
