@@ -1,0 +1,72 @@
+#pragma once
+
+#include "index/char_key_index.h"
+#include "index/dbf7_table.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace lexorama::index {
+
+/// Texts that did not fit their fields when rows were appended, by row: what each stored value
+/// was cut from. complete tells that every cut value is listed (an index built in this run); an
+/// index read from a file knows none and can only compare cut values.
+struct FullTexts {
+    bool complete = false;
+    std::unordered_map<std::uint32_t, std::string> grapheme;
+    std::unordered_map<std::uint32_t, std::string> phoneme;
+    std::unordered_map<std::uint32_t, std::string> lexname;
+};
+
+/// The dictionary index of the voice: the dBASE table of (grapheme, phoneme, lexname) rows, one
+/// per lexeme of the active dictionaries, with its ordered index "IndexDic" on grapheme.
+///
+/// Comparisons are exact and cannot be fooled by the field widths: a word, transcription or
+/// dictionary name longer than its field is compared in full when the index was built in this
+/// run, and cut to the field's width like the stored value otherwise. Trailing blanks do not
+/// count, as dBASE drops them.
+class DictionaryIndex {
+public:
+    DictionaryIndex();
+    ~DictionaryIndex();
+    DictionaryIndex(DictionaryIndex &&) noexcept;
+    DictionaryIndex &operator=(DictionaryIndex &&) noexcept;
+
+    bool isOpen() const { return table_ != nullptr; }
+    /// Takes the rows of a built or loaded table and orders them by word ("IndexDic").
+    void open(Dbf7Table table, FullTexts full = {});
+    /// Drops the table and its index; the index is closed afterwards.
+    void close();
+
+    /// The table; isOpen() must hold.
+    const Dbf7Table &table() const { return *table_; }
+    std::uint32_t rowCount() const;
+
+    /// Rows whose word equals word as a whole, in index order (table order within one word).
+    std::vector<std::uint32_t> lookup(std::string_view word) const;
+    /// The transcription of the first row for word in index order, if the index holds the word.
+    std::optional<std::string> phonemeOf(std::string_view word) const;
+
+    /// The row's values: the full texts when known, the stored ones otherwise.
+    std::string_view grapheme(std::uint32_t row) const;
+    std::string_view phoneme(std::uint32_t row) const;
+    std::string_view lexname(std::uint32_t row) const;
+
+    bool phonemeEquals(std::uint32_t row, std::string_view text) const;
+    bool lexnameEquals(std::uint32_t row, std::string_view text) const;
+
+private:
+    std::string_view full(std::size_t column, std::uint32_t row) const;
+    bool equals(std::size_t column, std::uint32_t row, std::string_view text) const;
+
+    std::unique_ptr<Dbf7Table> table_;
+    std::unique_ptr<CharKeyIndex> byWord_;
+    FullTexts full_;
+};
+
+} // namespace lexorama::index

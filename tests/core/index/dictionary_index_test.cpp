@@ -1,0 +1,70 @@
+#include "index/dictionary_index.h"
+#include "index/dictionary_index_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace lexorama::index {
+namespace {
+
+const std::string kLongPhoneme(60, 'a'); // wider than the 50 bytes of phoneme
+const std::string kLongName = "a_dictionary_name_of_many_letters.pls"; // wider than 30
+
+/// Rows дом/a.pls, кот/b.pls, дом/b.pls and a row whose transcription and name were cut;
+/// complete: whether the cut texts are known, as after a build.
+DictionaryIndex sample(bool complete)
+{
+    Dbf7Table table = makeDictionaryIndexTable();
+    table.append({"дом", "dom", "a.pls"});
+    table.append({"кот", "kot", "b.pls"});
+    table.append({"дом", "dam", "b.pls"});
+    table.append({"лес", kLongPhoneme, kLongName});
+    FullTexts full;
+    full.complete = complete;
+    if (complete) {
+        full.phoneme[3] = kLongPhoneme;
+        full.lexname[3] = kLongName;
+    }
+    DictionaryIndex index;
+    index.open(std::move(table), std::move(full));
+    return index;
+}
+
+TEST(DictionaryIndexTest, LookupGivesEveryRowOfTheWholeWordInTableOrder)
+{
+    const DictionaryIndex index = sample(true);
+    EXPECT_EQ(index.lookup("дом"), (std::vector<std::uint32_t>{0, 2}));
+    EXPECT_TRUE(index.lookup("до").empty());
+    EXPECT_TRUE(index.lookup("Дом").empty());
+    EXPECT_EQ(index.phonemeOf("дом"), "dom");
+    EXPECT_EQ(index.phonemeOf("сад"), std::nullopt);
+}
+
+TEST(DictionaryIndexTest, CutValuesAreComparedInFullWhenKnown)
+{
+    const DictionaryIndex built = sample(true);
+    EXPECT_TRUE(built.phonemeEquals(3, kLongPhoneme));
+    EXPECT_FALSE(built.phonemeEquals(3, kLongPhoneme + "b"));
+    EXPECT_FALSE(built.phonemeEquals(3, kLongPhoneme.substr(0, 50)));
+    EXPECT_TRUE(built.lexnameEquals(3, kLongName));
+    EXPECT_EQ(built.lexname(3), kLongName);
+
+    const DictionaryIndex loaded = sample(false); // only the cuts are known
+    EXPECT_TRUE(loaded.phonemeEquals(3, kLongPhoneme));
+    EXPECT_TRUE(loaded.lexnameEquals(3, kLongName));
+    EXPECT_FALSE(loaded.lexnameEquals(3, "b.pls"));
+    EXPECT_EQ(loaded.lexname(3), kLongName.substr(0, 30));
+}
+
+TEST(DictionaryIndexTest, ClosedIndexFindsNothing)
+{
+    DictionaryIndex index = sample(true);
+    index.close();
+    EXPECT_FALSE(index.isOpen());
+    EXPECT_TRUE(index.lookup("дом").empty());
+    EXPECT_EQ(index.rowCount(), 0u);
+}
+
+} // namespace
+} // namespace lexorama::index
