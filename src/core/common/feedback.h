@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace lexorama {
@@ -18,6 +19,10 @@ public:
     virtual void busy(bool) {}
     /// Lets pending window events run between steps of a long job.
     virtual void processEvents() {}
+    /// Step done of total of a long job that can be cancelled (a progress bar in the window);
+    /// what names the step, such as the file being read. Returns false when the user cancels.
+    /// A job calls it with done == total when it ends, so the bar goes away.
+    virtual bool progress(std::size_t /*done*/, std::size_t /*total*/, const std::string & /*what*/) { return true; }
 };
 
 /// Feedback that drops everything; for jobs run where nobody listens.

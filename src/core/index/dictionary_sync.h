@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace lexorama {
+class Feedback;
+}
+namespace lexorama::lexicon {
+class RecordTable;
+}
+
+namespace lexorama::index {
+
+/// What UpdatePhonemes did.
+struct SyncResult {
+    std::size_t filesWritten = 0;
+    /// Why it stopped early (a dictionary that could not be read or written), naming the file;
+    /// empty when every file was written. Files written before stay written.
+    std::string error;
+};
+
+/// UpdatePhonemes: writes the transcriptions of the records the lexicon shows into the
+/// dictionaries named by their comment field, files of folder. Does nothing when duplicates is
+/// empty. Sorts the lexicon by comment, then grapheme (ignoring case; the order stays), and
+/// for each dictionary file reads it through the lossless PLS reader, sets the phoneme of the
+/// first entry whose word equals the record's word, and writes it back atomically with the
+/// byte-order mark, keeping whatever else the file held. Records without a transcription, or
+/// with an empty comment, change no file. Status texts: "Обрабатывается файл " + path per file,
+/// "Обновлено файлов: " + count at the end; progress per file.
+SyncResult updatePhonemes(lexicon::RecordTable &lexicon, const std::string &folder,
+                          const lexicon::RecordTable &duplicates, Feedback &feedback);
+
+} // namespace lexorama::index

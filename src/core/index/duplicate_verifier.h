@@ -1,0 +1,37 @@
+#pragma once
+
+#include "lexicon/field_layout.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace lexorama {
+class Feedback;
+}
+namespace lexorama::lexicon {
+class RecordTable;
+}
+
+namespace lexorama::index {
+
+class DictionaryIndex;
+
+/// The duplicates table's layout: grapheme C(70) "Слово", phoneme C(30) "Фонема", lexname C(30)
+/// "Словарь".
+const lexicon::FieldLayout &duplicatesLayout();
+
+/// Values of the lexicon's tag field that the verification sets.
+enum DuplicateMark : int { kDifferentPhoneme = 1, kFullDuplicate = 2 };
+
+/// VerifyDic: for each record the lexicon shows, in its order, every index row with the same
+/// word from another dictionary than currentDictionary (the open lexicon's file name) is
+/// appended to duplicates (emptied first unless keep) and marks the record: tag 2 when the
+/// row's transcription equals the record's phoneme, 1 otherwise, comment = the row's
+/// dictionary name; the last match visited wins. Records without a match keep their marks.
+/// Runs with panel sync detached and display updates off, ends on the first record of both
+/// tables; reports progress through feedback for large lexicons. Returns the rows appended.
+std::size_t verifyDictionaries(lexicon::RecordTable &lexicon, const DictionaryIndex &index,
+                               std::string_view currentDictionary, lexicon::RecordTable &duplicates,
+                               Feedback &feedback, bool keep = false);
+
+} // namespace lexorama::index

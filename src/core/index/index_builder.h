@@ -1,0 +1,37 @@
+#pragma once
+
+#include "index/dbf7_table.h"
+#include "index/dictionary_index.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace lexorama {
+class Feedback;
+}
+
+namespace lexorama::index {
+
+/// Builds the dictionary index from PLS dictionaries: one row per lexeme with its first
+/// written form, its last transcription and the dictionary's file name.
+class IndexBuilder {
+public:
+    struct Result {
+        DictionaryIndex index;          ///< open, ordered by word, full texts complete
+        std::size_t files = 0;          ///< dictionaries read (wholly or, when broken, in part)
+        std::size_t skippedLexemes = 0; ///< lexemes without a word: not indexed
+        bool cancelled = false;         ///< the user cancelled; the index holds the files before
+    };
+
+    /// Reads the dictionaries in list order. For each file: feedback.status("Обработка файла "
+    /// + path), then progress(i - 1, n, path) (false cancels), then after it
+    /// status("Индексация " + path + " " + i + "/" + n). A missing file gives the message
+    /// "ERROR: Файл " + path + " не найден.", a broken one "ERROR: " + the reader's text with
+    /// the part read written to path + ".dmp" and indexed; the build goes on. Files may be
+    /// parsed ahead on another thread; rows are appended in list order, so the result never
+    /// depends on timing. Messages, status and progress come on the caller's thread.
+    static Result build(const std::vector<std::string> &paths, Feedback &feedback);
+};
+
+} // namespace lexorama::index
