@@ -105,6 +105,7 @@ public:
     void UpdateMarkedPhonemesMenuItemClick();
     void CreateNewPhonemesMenuItemClick();
     void UpdateAllPhonemesMenuItemClick();
+    void IndexDicMenuItemClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
