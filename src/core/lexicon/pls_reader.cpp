@@ -98,6 +98,37 @@ std::string rawStartTag(std::string_view text, std::size_t nameOffset)
 
 using OriginalText = std::function<std::string()>;
 
+bool isVersionNumber(std::string_view v) // "1." and digits
+{
+    return v.size() > 2 && v.starts_with("1.") && v.substr(2).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool isEncodingName(std::string_view v) // a Latin letter, then letters, digits, ".", "_", "-"
+{
+    const auto latin = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (v.empty() || !latin(v[0]))
+        return false;
+    return std::all_of(v.begin(), v.end(), [&](char c) { return latin(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-'; });
+}
+
+// The parser takes a declaration whose values are not what XML allows (an unclosed quote can
+// swallow the text up to the next one); written back, such a declaration would break the file.
+// Offset of the faulty declaration, if any.
+std::optional<std::size_t> badDeclaration(const pugi::xml_document &doc, const char *text)
+{
+    for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_declaration)
+            continue;
+        const pugi::xml_attribute encoding = node.attribute("encoding");
+        const pugi::xml_attribute standalone = node.attribute("standalone");
+        const std::string_view sa = standalone.value();
+        if (!isVersionNumber(node.attribute("version").value()) || (encoding && !isEncodingName(encoding.value()))
+            || (standalone && sa != "yes" && sa != "no"))
+            return static_cast<std::size_t>(node.name() - text);
+    }
+    return std::nullopt;
+}
+
 // Parses text (UTF-8) in place, with no copy of a large file; the original text is fetched again
 // only to turn an error offset into line and column, or for a root start tag after a long prolog.
 PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &name, const OriginalText &original)
@@ -118,6 +149,10 @@ PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &
     const pugi::xml_parse_result parsed = doc.load_buffer_inplace(text, size, options, pugi::encoding_utf8);
     if (!parsed) {
         result.error = errorAt(name, original(), static_cast<std::size_t>(parsed.offset), describe(parsed.status));
+        return result;
+    }
+    if (const auto bad = badDeclaration(doc, text)) {
+        result.error = errorAt(name, original(), *bad, describe(pugi::status_bad_pi));
         return result;
     }
     result.records.reserve(size / 96); // a lexeme of the usual size takes about 100 bytes

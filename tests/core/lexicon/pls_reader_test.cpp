@@ -135,6 +135,14 @@ INSTANTIATE_TEST_SUITE_P(Broken, PlsReaderErrors, ::testing::Values(
             "ERROR: bad.pls: строка 2, позиция 40: недопустимый символ U+0000"},
     // The root's start tag is written back as it stands, so it must be valid text (found by fuzzing).
     BadCase{"NulInTheRootTag", std::string("<\xFF/\0>", 5), "ERROR: bad.pls: строка 1, позиция 4: недопустимый символ U+0000"},
+    // The parser takes declarations XML does not allow; written back they would break the file
+    // (found by fuzzing: an unclosed quote swallowed the text up to the next quote).
+    BadCase{"DeclarationWithAnUnclosedVersion", "<?xml version='1.0\n\" a=\"b'?><lexicon/>",
+            "ERROR: bad.pls: строка 1, позиция 3: ошибка в объявлении XML"},
+    BadCase{"DeclarationWithABadStandalone", "<?xml version=\"1.0\" standalone=\"maybe\"?><lexicon/>",
+            "ERROR: bad.pls: строка 1, позиция 3: ошибка в объявлении XML"},
+    BadCase{"DeclarationWithABadEncodingName", "<?xml version=\"1.0\" encoding=\"utf 8\"?><lexicon/>",
+            "ERROR: bad.pls: "},
     BadCase{"InvalidUtf8InARootAttribute", "<lexicon a=\"\xFF\"><lexeme><grapheme>a</grapheme></lexeme></lexicon>",
             "ERROR: bad.pls: строка 1, позиция 13: недопустимая последовательность UTF-8"}),
     [](const auto &info) { return std::string(info.param.name); });
