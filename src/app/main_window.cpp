@@ -8,6 +8,7 @@
 #include "app/path_bytes.h"
 #include "app/table_watch.h"
 #include "common/busy_cursor.h"
+#include "index/duplicate_verifier.h"
 #include "lexicon/copy_by_name.h"
 #include "lexicon/edit_panel_sync.h"
 #include "lexicon/lexicon_layout.h"
@@ -49,14 +50,6 @@ const QString kNewFileName = QStringLiteral("Newfile.pls");
 const QString kPlsFilter = QStringLiteral("Файлы PLS|*.pls|Все файлы|*.*");
 const char *const kWindow = "TForm1";
 
-lexicon::FieldLayout duplicatesLayout()
-{
-    using lexicon::FieldType;
-    return lexicon::FieldLayout({{"grapheme", FieldType::String, 70},
-                                 {"phoneme", FieldType::String, 30},
-                                 {"lexname", FieldType::String, 30}});
-}
-
 std::vector<LexiconTableModel::Column> allColumns(const lexicon::FieldLayout &layout)
 {
     std::vector<LexiconTableModel::Column> columns;
@@ -89,7 +82,7 @@ MainWindow::MainWindow(Prompts &prompts, wordforms::WordFormsModule &wordForms,
       Table1(lexicon::lexiconLayout()),
       CurrentRecordTable(lexicon::lexiconLayout()),
       TempTable(lexicon::scratchLayout()),
-      DoubleTable(duplicatesLayout()),
+      DoubleTable(index::duplicatesLayout()),
       Table2(phonetics::alphabetLayout()),
       prompts_(prompts),
       wordForms_(wordForms),
@@ -144,6 +137,8 @@ void MainWindow::FormCreate()
     panelReader_ = std::make_unique<EditPanelReader>(*Panel4, [this] { Table1AfterScroll(); });
     readingCommands_ = std::make_unique<speech::ReadingCommands>(tts_, Table1, *panelReader_, feedback_);
     wireSpeech();
+    wireIndex();
+    wireDuplicates();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });
@@ -217,8 +212,8 @@ QWidget *MainWindow::buildSearchBar()
                                                         columnsButton, filterLabel, WordsComboBoxEx1})
         row->addWidget(w);
     row->addStretch();
-    // Search, sort and filter join with the table tools; until then they stand disabled.
-    for (QWidget *w : std::initializer_list<QWidget *>{FindLabeledEdit, caseBox, SortToggleBox1, WordsComboBoxEx1})
+    // Search and sort join with the table tools; until then they stand disabled.
+    for (QWidget *w : std::initializer_list<QWidget *>{FindLabeledEdit, caseBox, SortToggleBox1})
         w->setEnabled(false);
     return bar;
 }
@@ -508,8 +503,10 @@ void MainWindow::FormActivate()
     if (activated_)
         return;
     activated_ = true;
-    if (menuAction(QStringLiteral("AutoloadDicMenuItem"))->isChecked())
+    if (menuAction(QStringLiteral("AutoloadDicMenuItem"))->isChecked()) {
         tts_.warmUp();
+        loadDictionariesAtStartUp();
+    }
     startingUp_ = false;
     showStatus(QStringLiteral("Словари загружены."));
     LoadUserOptions();
@@ -843,6 +840,7 @@ bool MainWindow::FormCloseQuery()
     if (!settleUnsavedChanges() || !prompts_.question(applicationTitle(), QStringLiteral("Завершить работу?")))
         return false;
     emptyLexiconTables();
+    DBFMemoryErase();
     return true;
 }
 

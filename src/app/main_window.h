@@ -4,6 +4,7 @@
 #include "app/record_navigator.h"
 #include "app/window_feedback.h"
 #include "common/settings_file.h"
+#include "index/dictionary_index.h"
 #include "lexicon/panel_edits.h"
 #include "lexicon/record_table.h"
 #include "phonetics/phoneme_alphabet.h"
@@ -105,7 +106,19 @@ public:
     void UpdateMarkedPhonemesMenuItemClick();
     void CreateNewPhonemesMenuItemClick();
     void UpdateAllPhonemesMenuItemClick();
+    // The dictionary index and the duplicates.
+    void IvonaOptionMenuItemClick();
     void IndexDicMenuItemClick();
+    void SaveIndexMenuItemClick();
+    void LoadIndexMenuItemClick();
+    bool LoadingIndexPLS(bool silent);
+    bool indexBuilt() const { return indexBuilt_; }
+    const index::DictionaryIndex &dictionaryIndex() const { return index_; }
+    /// Where "IndexPLS.ind" lives: beside the settings file.
+    std::string indexFilePath() const;
+    void VerifyMenuItemClick();
+    void ReplacePhonemesMenuItemClick();
+    void WordsComboBoxEx1CloseUp(int item);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -168,6 +181,19 @@ private:
     void PhonemesToggleBoxChange();
     void DBGrid2DblClick(const QModelIndex &index);
     void StoreProperties();
+    void wireIndex();
+    void loadDictionariesAtStartUp();
+    void DBFMemoryErase();
+    std::optional<std::string> lookUpInDictionaries(std::string_view word);
+    void wireDuplicates();
+    std::string currentDictionaryName() const;
+    void VerifyDic(bool keep);
+    void DBGrid3CellClick();
+    void DBGrid3DblClick(const QModelIndex &index);
+    void DBGrid3TitleClick(int column);
+    void DoubleDBGridCellClick();
+    void DoubleDBGridDblClick(const QModelIndex &index);
+    void DoubleDBGridTitleClick(int column);
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
@@ -199,6 +225,13 @@ private:
     int ComboBox1ItemIndex = 0;
     DialogPlace IvonaDicOpenDialog;
     DialogPlace SaveDialog1;
+
+    // The dictionary index, whether it is usable, the folder of the last indexing run and the
+    // filter code of the "Фильтр" selector.
+    index::DictionaryIndex index_;
+    bool indexBuilt_ = false;
+    std::string dictionariesFolder_;
+    int filterCode_ = 0;
 
     std::unique_ptr<MainMenu> menu_;
     EditPanel *Panel4 = nullptr;

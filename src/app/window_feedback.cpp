@@ -3,6 +3,7 @@
 #include "app/prompts/prompts.h"
 
 #include <QCoreApplication>
+#include <limits>
 
 namespace lexorama::app {
 
@@ -29,6 +30,14 @@ void WindowFeedback::busy(bool on)
 void WindowFeedback::processEvents()
 {
     QCoreApplication::processEvents();
+}
+
+bool WindowFeedback::progress(std::size_t done, std::size_t total, const std::string &what)
+{
+    // The bar counts in steps an int holds, however large the job.
+    const std::size_t scale = total / std::numeric_limits<int>::max() + 1;
+    return prompts_.progress(static_cast<int>(done / scale), static_cast<int>(total / scale),
+                             QString::fromStdString(what));
 }
 
 } // namespace lexorama::app

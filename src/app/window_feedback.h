@@ -18,6 +18,7 @@ public:
     void status(const std::string &text) override;
     void busy(bool on) override;
     void processEvents() override;
+    bool progress(std::size_t done, std::size_t total, const std::string &what) override;
 
 private:
     Prompts &prompts_;

@@ -38,6 +38,9 @@ public:
     virtual QString existingDirectory(const QString &title, const QString &directory) = 0;
     /// The hourglass cursor on or off.
     virtual void setBusy(bool busy) = 0;
+    /// A progress bar for step done of total of a long job, naming what is being done, with a
+    /// button that cancels; false once the user has cancelled. done == total takes it away.
+    virtual bool progress(int done, int total, const QString &what) = 0;
 };
 
 } // namespace lexorama::app

@@ -1,6 +1,7 @@
 #include "app/prompts/qt_prompts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -121,6 +122,27 @@ void QtPrompts::setBusy(bool busy)
     } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
         QApplication::restoreOverrideCursor();
     }
+}
+
+bool QtPrompts::progress(int done, int total, const QString &what)
+{
+    if (done >= total) {
+        delete progress_;
+        return true;
+    }
+    if (!progress_) {
+        progress_ = new QProgressDialog(parent_);
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setCancelButtonText(QStringLiteral("Отмена"));
+        progress_->setMinimumDuration(300);
+        progress_->setAutoReset(false);
+        progress_->setAutoClose(false);
+    }
+    progress_->setMaximum(total);
+    progress_->setLabelText(what);
+    progress_->setValue(done); // lets events run while the dialog is modal
+    QCoreApplication::processEvents();
+    return !progress_->wasCanceled();
 }
 
 } // namespace lexorama::app

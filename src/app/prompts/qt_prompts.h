@@ -2,6 +2,9 @@
 
 #include "app/prompts/prompts.h"
 
+#include <QPointer>
+#include <QProgressDialog>
+
 class QWidget;
 
 namespace lexorama::app {
@@ -19,6 +22,7 @@ public:
     QString saveFileName(const FileDialogSpec &spec) override;
     QString existingDirectory(const QString &title, const QString &directory) override;
     void setBusy(bool busy) override;
+    bool progress(int done, int total, const QString &what) override;
 
     /// "Файлы PLS|*.pls|Все файлы|*.*" as Qt writes it: "Файлы PLS (*.pls);;Все файлы (*.*)".
     static QString qtFilter(const QString &filter);
@@ -27,6 +31,7 @@ public:
 
 private:
     QWidget *parent_;
+    QPointer<QProgressDialog> progress_;
     int busyDepth_ = 0;
 };
 

@@ -8,6 +8,8 @@ void ScriptedPrompts::clear()
     asked_.clear();
     unexpected_.clear();
     fileDialogs_.clear();
+    progressSteps_.clear();
+    cancelAt_ = -1;
 }
 
 void ScriptedPrompts::message(const QString &text)
@@ -35,14 +37,14 @@ Prompts::Reply ScriptedPrompts::questionWithCancel(const QString &caption, const
     return replies_.dequeue();
 }
 
-std::optional<QString> ScriptedPrompts::input(const QString &caption, const QString &prompt, const QString &)
+std::optional<QString> ScriptedPrompts::input(const QString &caption, const QString &prompt, const QString &value)
 {
     asked_ << caption + QStringLiteral(": ") + prompt;
     if (inputs_.isEmpty()) {
         unexpected_ << QStringLiteral("input: ") + prompt;
         return std::nullopt;
     }
-    return inputs_.dequeue();
+    return inputs_.dequeue()(prompt, value);
 }
 
 QString ScriptedPrompts::nextFile(const FileDialogSpec &spec)
@@ -73,6 +75,12 @@ QString ScriptedPrompts::existingDirectory(const QString &title, const QString &
 void ScriptedPrompts::setBusy(bool busy)
 {
     busyDepth_ += busy ? 1 : (busyDepth_ > 0 ? -1 : 0);
+}
+
+bool ScriptedPrompts::progress(int done, int total, const QString &what)
+{
+    progressSteps_.append(QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(what));
+    return progressSteps_.size() != cancelAt_;
 }
 
 } // namespace lexorama::app

@@ -4,6 +4,7 @@
 
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 
 namespace lexorama::app {
 
@@ -13,15 +14,25 @@ class ScriptedPrompts : public Prompts {
 public:
     void answerQuestion(bool yes) { questions_.enqueue(yes); }
     void answerQuestionWithCancel(Reply reply) { replies_.enqueue(reply); }
-    void answerInput(std::optional<QString> text) { inputs_.enqueue(std::move(text)); }
+    void answerInput(std::optional<QString> text)
+    {
+        inputs_.enqueue([text](const QString &, const QString &) { return text; });
+    }
+    /// The next input box is answered by a function of its prompt and its starting value.
+    using InputAnswer = std::function<std::optional<QString>(const QString &prompt, const QString &value)>;
+    void answerInputBy(InputAnswer answer) { inputs_.enqueue(std::move(answer)); }
     /// The next open or save dialog returns this path ("" = cancel).
     void answerFile(const QString &path) { files_.enqueue(path); }
+    /// The progress call with this number (counted from 1 from now) reports a cancel.
+    void cancelProgressAt(int call) { cancelAt_ = progressSteps_.size() + call; }
 
     const QStringList &messages() const { return messages_; }
     const QStringList &asked() const { return asked_; }
     const QStringList &unexpected() const { return unexpected_; }
     const QList<FileDialogSpec> &fileDialogs() const { return fileDialogs_; }
     bool busy() const { return busyDepth_ > 0; }
+    /// Each progress call as "done/total what".
+    const QStringList &progressSteps() const { return progressSteps_; }
     void clear();
 
     void message(const QString &text) override;
@@ -32,19 +43,22 @@ public:
     QString saveFileName(const FileDialogSpec &spec) override;
     QString existingDirectory(const QString &title, const QString &directory) override;
     void setBusy(bool busy) override;
+    bool progress(int done, int total, const QString &what) override;
 
 private:
     QString nextFile(const FileDialogSpec &spec);
 
     QQueue<bool> questions_;
     QQueue<Reply> replies_;
-    QQueue<std::optional<QString>> inputs_;
+    QQueue<InputAnswer> inputs_;
     QQueue<QString> files_;
     QStringList messages_;
     QStringList asked_;
     QStringList unexpected_;
     QList<FileDialogSpec> fileDialogs_;
     int busyDepth_ = 0;
+    QStringList progressSteps_;
+    qsizetype cancelAt_ = -1;
 };
 
 } // namespace lexorama::app
