@@ -26,15 +26,6 @@ QByteArray plsOf(const std::vector<std::pair<const char *, const char *>> &entri
     return text + "</lexicon>\n";
 }
 
-std::vector<std::string> spoken()
-{
-    std::vector<std::string> out;
-    for (const std::string &call : lastEngine()->calls())
-        if (call.starts_with("speak ") || call.starts_with("markup "))
-            out.push_back(call);
-    return out;
-}
-
 } // namespace
 
 class MainWindowIndexTest : public QObject {

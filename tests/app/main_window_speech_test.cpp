@@ -11,19 +11,6 @@ using namespace lexorama;
 using namespace lexorama::app;
 using namespace lexorama::app::test;
 
-namespace {
-
-std::vector<std::string> spoken()
-{
-    std::vector<std::string> out;
-    for (const std::string &call : lastEngine()->calls())
-        if (call.starts_with("speak ") || call.starts_with("markup "))
-            out.push_back(call);
-    return out;
-}
-
-} // namespace
-
 class MainWindowSpeechTest : public QObject {
     Q_OBJECT
 

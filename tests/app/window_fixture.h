@@ -55,6 +55,16 @@ inline std::shared_ptr<speech::ScriptedSpeechEngine> &lastEngine()
     return engine;
 }
 
+/// What the last engine was asked to say, as "speak TEXT" or "markup TEXT", in order.
+inline std::vector<std::string> spoken()
+{
+    std::vector<std::string> out;
+    for (const std::string &call : lastEngine()->calls())
+        if (call.starts_with("speak ") || call.starts_with("markup "))
+            out.push_back(call);
+    return out;
+}
+
 inline speech::SpeechEngineFactory speechFactory()
 {
     return [] {
