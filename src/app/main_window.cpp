@@ -5,6 +5,7 @@
 #include "app/lexicon_grid.h"
 #include "app/lexicon_table_model.h"
 #include "app/main_menu.h"
+#include "app/options_dialog.h"
 #include "app/path_bytes.h"
 #include "app/table_watch.h"
 #include "common/busy_cursor.h"
@@ -144,6 +145,7 @@ void MainWindow::FormCreate()
     panelReader_ = std::make_unique<EditPanelReader>(*Panel4, [this] { Table1AfterScroll(); });
     readingCommands_ = std::make_unique<speech::ReadingCommands>(tts_, Table1, *panelReader_, feedback_);
     wireSpeech();
+    wireOptions();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });
@@ -859,6 +861,7 @@ void MainWindow::RestoreProperties()
     UserFiles = settings_.list(kWindow, "UserFiles.Strings").value_or(std::vector<std::string>{});
     SelectDicDirectoryDialogFileName = fromStd(settings_.value(kWindow, "SelectDicDirectoryDialog.FileName").value_or(""));
     ComboBox1ItemIndex = QString::fromStdString(settings_.value(kWindow, "ComboBox1.ItemIndex").value_or("0")).toInt();
+    OptionsForm->RestoreProperties(settings_);
 }
 
 void MainWindow::StoreProperties()
@@ -871,6 +874,7 @@ void MainWindow::StoreProperties()
     settings_.setList(kWindow, "List2.Strings", List2);
     settings_.setList(kWindow, "UserFiles.Strings", UserFiles);
     settings_.setValue(kWindow, "SelectDicDirectoryDialog.FileName", SelectDicDirectoryDialogFileName.toStdString());
+    OptionsForm->StoreProperties(settings_);
     if (const std::string problem = settings_.save(settingsPath_); !problem.empty())
         prompts_.message(QString::fromStdString(problem));
 }

@@ -35,11 +35,13 @@ class WordFormsModule;
 
 namespace lexorama::app {
 
+class DictionaryListDialog;
 class EditPanel;
 class EditPanelReader;
 class LexiconGrid;
 class LexiconTableModel;
 class MainMenu;
+class OptionsDialog;
 class TableWatch;
 
 /// Where a file dialog starts: its folder and file name.
@@ -106,6 +108,12 @@ public:
     void CreateNewPhonemesMenuItemClick();
     void UpdateAllPhonemesMenuItemClick();
     void IndexDicMenuItemClick();
+    void UserOptionsMenuItemClick();
+    void LoadListPLSMenuItemClick();
+    void IvonaOptionMenuItemClick();
+
+    /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
+    const std::vector<std::string> &activeDictionaries() const { return List2; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -168,6 +176,8 @@ private:
     void PhonemesToggleBoxChange();
     void DBGrid2DblClick(const QModelIndex &index);
     void StoreProperties();
+    void wireOptions();
+    void restoreBuiltInRules();
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
@@ -223,6 +233,8 @@ private:
     RecordNavigator *DBNavigator2 = nullptr;
     QLabel *StatusBar1 = nullptr;
     QAction *DataSetDelete = nullptr;
+    OptionsDialog *OptionsForm = nullptr;
+    DictionaryListDialog *DualListDialog1 = nullptr;
 };
 
 } // namespace lexorama::app

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QDialog;
+
 namespace lexorama::app {
 
 /// A file dialog as the program describes it; the filter is written "Описание|*.ext|Все файлы|*.*".
@@ -38,6 +40,8 @@ public:
     virtual QString existingDirectory(const QString &title, const QString &directory) = 0;
     /// The hourglass cursor on or off.
     virtual void setBusy(bool busy) = 0;
+    /// Shows one of the program's own dialogs modally; true when it was closed with OK.
+    virtual bool runDialog(QDialog &dialog) = 0;
 };
 
 } // namespace lexorama::app

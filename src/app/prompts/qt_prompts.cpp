@@ -123,4 +123,9 @@ void QtPrompts::setBusy(bool busy)
     }
 }
 
+bool QtPrompts::runDialog(QDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace lexorama::app

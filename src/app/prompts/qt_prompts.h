@@ -19,6 +19,7 @@ public:
     QString saveFileName(const FileDialogSpec &spec) override;
     QString existingDirectory(const QString &title, const QString &directory) override;
     void setBusy(bool busy) override;
+    bool runDialog(QDialog &dialog) override;
 
     /// "Файлы PLS|*.pls|Все файлы|*.*" as Qt writes it: "Файлы PLS (*.pls);;Все файлы (*.*)".
     static QString qtFilter(const QString &filter);

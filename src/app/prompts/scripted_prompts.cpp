@@ -1,5 +1,7 @@
 #include "app/prompts/scripted_prompts.h"
 
+#include <QDialog>
+
 namespace lexorama::app {
 
 void ScriptedPrompts::clear()
@@ -8,6 +10,7 @@ void ScriptedPrompts::clear()
     asked_.clear();
     unexpected_.clear();
     fileDialogs_.clear();
+    dialogs_.clear();
 }
 
 void ScriptedPrompts::message(const QString &text)
@@ -73,6 +76,21 @@ QString ScriptedPrompts::existingDirectory(const QString &title, const QString &
 void ScriptedPrompts::setBusy(bool busy)
 {
     busyDepth_ += busy ? 1 : (busyDepth_ > 0 ? -1 : 0);
+}
+
+bool ScriptedPrompts::runDialog(QDialog &dialog)
+{
+    dialogs_ << dialog.objectName();
+    if (dialogScripts_.isEmpty()) {
+        unexpected_ << QStringLiteral("dialog: ") + dialog.windowTitle();
+        return false;
+    }
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    dialogScripts_.dequeue()(dialog);
+    if (dialog.isVisible())
+        dialog.close();
+    return dialog.result() == QDialog::Accepted;
 }
 
 } // namespace lexorama::app

@@ -4,6 +4,7 @@
 
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 
 namespace lexorama::app {
 
@@ -16,11 +17,17 @@ public:
     void answerInput(std::optional<QString> text) { inputs_.enqueue(std::move(text)); }
     /// The next open or save dialog returns this path ("" = cancel).
     void answerFile(const QString &path) { files_.enqueue(path); }
+    /// The next dialog is shown and handed to this script, which works it as the user would
+    /// (fills boxes, clicks buttons). A dialog the script leaves open is closed as by its
+    /// window's close button; the answer is whether it ended with OK.
+    void answerDialog(std::function<void(QDialog &)> script) { dialogScripts_.enqueue(std::move(script)); }
 
     const QStringList &messages() const { return messages_; }
     const QStringList &asked() const { return asked_; }
     const QStringList &unexpected() const { return unexpected_; }
     const QList<FileDialogSpec> &fileDialogs() const { return fileDialogs_; }
+    /// The object names of the dialogs shown, in order.
+    const QStringList &dialogs() const { return dialogs_; }
     bool busy() const { return busyDepth_ > 0; }
     void clear();
 
@@ -32,6 +39,7 @@ public:
     QString saveFileName(const FileDialogSpec &spec) override;
     QString existingDirectory(const QString &title, const QString &directory) override;
     void setBusy(bool busy) override;
+    bool runDialog(QDialog &dialog) override;
 
 private:
     QString nextFile(const FileDialogSpec &spec);
@@ -44,6 +52,8 @@ private:
     QStringList asked_;
     QStringList unexpected_;
     QList<FileDialogSpec> fileDialogs_;
+    QQueue<std::function<void(QDialog &)>> dialogScripts_;
+    QStringList dialogs_;
     int busyDepth_ = 0;
 };
 
