@@ -71,6 +71,7 @@ QWidget *OptionsDialog::buildFilesPage()
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet1"));
     auto *column = new QVBoxLayout(page);
+    column->setSpacing(2);
     for (std::size_t i = 0; i < kFileBoxes.size(); ++i) {
         auto *label = new QLabel(QString::fromUtf8(kFileBoxes[i].label), page);
         auto *box = new QLineEdit(page);
@@ -84,13 +85,14 @@ QWidget *OptionsDialog::buildFilesPage()
         auto *row = new QHBoxLayout;
         row->addWidget(box, 1);
         row->addWidget(browseButton);
+        column->addSpacing(i == 0 ? 0 : 4);
         column->addWidget(label);
         column->addLayout(row);
         fileBoxes_[i] = box;
     }
     UserOptionsCheckBox = new QCheckBox(QStringLiteral("Использовать настройки пользователя"), page);
     UserOptionsCheckBox->setObjectName(QStringLiteral("UserOptionsCheckBox"));
-    column->addSpacing(6);
+    column->addSpacing(8);
     column->addWidget(UserOptionsCheckBox);
     column->addStretch();
     return page;
