@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -231,10 +232,12 @@ void DictionaryListDialog::LoadButtonClick()
 
 void DictionaryListDialog::SaveButtonClick()
 {
-    const QString path = prompts_.saveFileName({QStringLiteral("Сохранить список словарей"), kListFilter,
-                                                QCoreApplication::applicationDirPath(), QString(), true, false});
+    QString path = prompts_.saveFileName({QStringLiteral("Сохранить список словарей"), kListFilter,
+                                          QCoreApplication::applicationDirPath(), QString(), true, false});
     if (path.isEmpty())
         return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".cfg"); // so that "Загрузить" shows it among the list files
     if (const std::string error = index::DictionaryListFile::write(pathBytes(path), pathBytes(active()));
         !error.empty())
         prompts_.message(pathText(error));

@@ -4,6 +4,7 @@
 #include "common/settings_file.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -119,9 +120,11 @@ QWidget *OptionsDialog::buildButtonBar()
 
 void OptionsDialog::browse(std::size_t file)
 {
-    const QFileInfo current(fileBoxes_[file]->text());
-    const QString chosen = prompts_.openFileName({QString::fromUtf8(kFileBoxes[file].browseTitle), QString(),
-                                                  current.path(), current.fileName(), false, true});
+    const QString name = fileBoxes_[file]->text();
+    const QFileInfo current(name);
+    const QString folder = name.isEmpty() ? QCoreApplication::applicationDirPath() : current.path();
+    const QString chosen = prompts_.openFileName(
+        {QString::fromUtf8(kFileBoxes[file].browseTitle), QString(), folder, current.fileName(), false, true});
     if (!chosen.isEmpty())
         fileBoxes_[file]->setText(QDir::toNativeSeparators(chosen));
 }

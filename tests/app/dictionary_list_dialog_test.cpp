@@ -175,6 +175,10 @@ void DictionaryListDialogTest::listFilesSaveAndLoadTheActiveList()
     QCOMPARE(saveDialog.directory, QCoreApplication::applicationDirPath());
     QVERIFY(saveDialog.confirmOverwrite);
 
+    prompts->answerFile(dir.filePath(QStringLiteral("без расширения")));
+    dialog->SaveButton->click();
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("без расширения.cfg"))));
+
     dialog->setActive({QStringLiteral("/other.pls")});
     prompts->answerFile(QString()); // cancelled: nothing changes
     dialog->LoadButton->click();
