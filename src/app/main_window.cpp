@@ -5,6 +5,7 @@
 #include "app/lexicon_grid.h"
 #include "app/lexicon_table_model.h"
 #include "app/main_menu.h"
+#include "app/options_dialog.h"
 #include "app/path_bytes.h"
 #include "app/table_watch.h"
 #include "common/busy_cursor.h"
@@ -139,6 +140,7 @@ void MainWindow::FormCreate()
     wireSpeech();
     wireIndex();
     wireDuplicates();
+    wireOptions();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });
@@ -857,6 +859,7 @@ void MainWindow::RestoreProperties()
     UserFiles = settings_.list(kWindow, "UserFiles.Strings").value_or(std::vector<std::string>{});
     SelectDicDirectoryDialogFileName = fromStd(settings_.value(kWindow, "SelectDicDirectoryDialog.FileName").value_or(""));
     ComboBox1ItemIndex = QString::fromStdString(settings_.value(kWindow, "ComboBox1.ItemIndex").value_or("0")).toInt();
+    OptionsForm->RestoreProperties(settings_);
 }
 
 void MainWindow::StoreProperties()
@@ -869,6 +872,7 @@ void MainWindow::StoreProperties()
     settings_.setList(kWindow, "List2.Strings", List2);
     settings_.setList(kWindow, "UserFiles.Strings", UserFiles);
     settings_.setValue(kWindow, "SelectDicDirectoryDialog.FileName", SelectDicDirectoryDialogFileName.toStdString());
+    OptionsForm->StoreProperties(settings_);
     if (const std::string problem = settings_.save(settingsPath_); !problem.empty())
         prompts_.message(QString::fromStdString(problem));
 }

@@ -36,11 +36,13 @@ class WordFormsModule;
 
 namespace lexorama::app {
 
+class DictionaryListDialog;
 class EditPanel;
 class EditPanelReader;
 class LexiconGrid;
 class LexiconTableModel;
 class MainMenu;
+class OptionsDialog;
 class TableWatch;
 
 /// Where a file dialog starts: its folder and file name.
@@ -107,7 +109,6 @@ public:
     void CreateNewPhonemesMenuItemClick();
     void UpdateAllPhonemesMenuItemClick();
     // The dictionary index and the duplicates.
-    void IvonaOptionMenuItemClick();
     void IndexDicMenuItemClick();
     void SaveIndexMenuItemClick();
     void LoadIndexMenuItemClick();
@@ -119,6 +120,13 @@ public:
     void VerifyMenuItemClick();
     void ReplacePhonemesMenuItemClick();
     void WordsComboBoxEx1CloseUp(int item);
+    // Settings: user files and the active dictionaries.
+    void UserOptionsMenuItemClick();
+    void LoadListPLSMenuItemClick();
+    void IvonaOptionMenuItemClick();
+
+    /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
+    const std::vector<std::string> &activeDictionaries() const { return List2; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -194,6 +202,8 @@ private:
     void DoubleDBGridCellClick();
     void DoubleDBGridDblClick(const QModelIndex &index);
     void DoubleDBGridTitleClick(int column);
+    void wireOptions();
+    void restoreBuiltInRules();
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
@@ -256,6 +266,8 @@ private:
     RecordNavigator *DBNavigator2 = nullptr;
     QLabel *StatusBar1 = nullptr;
     QAction *DataSetDelete = nullptr;
+    OptionsDialog *OptionsForm = nullptr;
+    DictionaryListDialog *DualListDialog1 = nullptr;
 };
 
 } // namespace lexorama::app

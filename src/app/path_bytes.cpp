@@ -51,4 +51,22 @@ QString pathText(std::string_view bytes)
     return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
+std::vector<std::string> pathBytes(const QStringList &paths)
+{
+    std::vector<std::string> bytes;
+    bytes.reserve(static_cast<std::size_t>(paths.size()));
+    for (const QString &path : paths)
+        bytes.push_back(pathBytes(path));
+    return bytes;
+}
+
+QStringList pathTexts(const std::vector<std::string> &paths)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(paths.size()));
+    for (const std::string &path : paths)
+        texts << pathText(path);
+    return texts;
+}
+
 } // namespace lexorama::app

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lexorama::app {
 
@@ -13,5 +15,9 @@ std::string pathBytes(const QString &path);
 
 /// A path of the file system as text for captions, messages and dialogs.
 QString pathText(std::string_view bytes);
+
+/// pathBytes and pathText of each path of a list.
+std::vector<std::string> pathBytes(const QStringList &paths);
+QStringList pathTexts(const std::vector<std::string> &paths);
 
 } // namespace lexorama::app

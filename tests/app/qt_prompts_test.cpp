@@ -12,6 +12,7 @@ class QtPromptsTest : public QObject {
 
 private slots:
     void inputBoxIsWideEnoughForItsCaption();
+    void runDialogTellsWhetherTheDialogEndedWithOk();
 };
 
 void QtPromptsTest::inputBoxIsWideEnoughForItsCaption()
@@ -30,6 +31,21 @@ void QtPromptsTest::inputBoxIsWideEnoughForItsCaption()
     QFont bold = QApplication::font();
     bold.setBold(true);
     QVERIFY2(width > QFontMetrics(bold).horizontalAdvance(caption) + 100, qPrintable(QString::number(width)));
+}
+
+void QtPromptsTest::runDialogTellsWhetherTheDialogEndedWithOk()
+{
+    QtPrompts prompts(nullptr);
+    for (const bool ok : {true, false}) {
+        QDialog dialog;
+        bool modal = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            modal = dialog.isVisible() && dialog.isModal();
+            dialog.done(ok ? QDialog::Accepted : QDialog::Rejected);
+        });
+        QCOMPARE(prompts.runDialog(dialog), ok);
+        QVERIFY(modal);
+    }
 }
 
 QTEST_MAIN(QtPromptsTest)

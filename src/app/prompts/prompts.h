@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QDialog;
+
 namespace lexorama::app {
 
 /// A file dialog as the program describes it; the filter is written "Описание|*.ext|Все файлы|*.*".
@@ -41,6 +43,8 @@ public:
     /// A progress bar for step done of total of a long job, naming what is being done, with a
     /// button that cancels; false once the user has cancelled. done == total takes it away.
     virtual bool progress(int done, int total, const QString &what) = 0;
+    /// Shows one of the program's own dialogs modally; true when it was closed with OK.
+    virtual bool runDialog(QDialog &dialog) = 0;
 };
 
 } // namespace lexorama::app

@@ -145,4 +145,9 @@ bool QtPrompts::progress(int done, int total, const QString &what)
     return !progress_->wasCanceled();
 }
 
+bool QtPrompts::runDialog(QDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace lexorama::app

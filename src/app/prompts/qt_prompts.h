@@ -23,6 +23,7 @@ public:
     QString existingDirectory(const QString &title, const QString &directory) override;
     void setBusy(bool busy) override;
     bool progress(int done, int total, const QString &what) override;
+    bool runDialog(QDialog &dialog) override;
 
     /// "Файлы PLS|*.pls|Все файлы|*.*" as Qt writes it: "Файлы PLS (*.pls);;Все файлы (*.*)".
     static QString qtFilter(const QString &filter);

@@ -1,5 +1,7 @@
 #include "app/prompts/scripted_prompts.h"
 
+#include <QDialog>
+
 namespace lexorama::app {
 
 void ScriptedPrompts::clear()
@@ -10,6 +12,7 @@ void ScriptedPrompts::clear()
     fileDialogs_.clear();
     progressSteps_.clear();
     cancelAt_ = -1;
+    dialogs_.clear();
 }
 
 void ScriptedPrompts::message(const QString &text)
@@ -81,6 +84,21 @@ bool ScriptedPrompts::progress(int done, int total, const QString &what)
 {
     progressSteps_.append(QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(what));
     return progressSteps_.size() != cancelAt_;
+}
+
+bool ScriptedPrompts::runDialog(QDialog &dialog)
+{
+    dialogs_ << dialog.objectName();
+    if (dialogScripts_.isEmpty()) {
+        unexpected_ << QStringLiteral("dialog: ") + dialog.windowTitle();
+        return false;
+    }
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    dialogScripts_.dequeue()(dialog);
+    if (dialog.isVisible())
+        dialog.close();
+    return dialog.result() == QDialog::Accepted;
 }
 
 } // namespace lexorama::app

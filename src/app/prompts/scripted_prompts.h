@@ -25,11 +25,17 @@ public:
     void answerFile(const QString &path) { files_.enqueue(path); }
     /// The progress call with this number (counted from 1 from now) reports a cancel.
     void cancelProgressAt(int call) { cancelAt_ = progressSteps_.size() + call; }
+    /// The next dialog is shown and handed to this script, which works it as the user would
+    /// (fills boxes, clicks buttons). A dialog the script leaves open is closed as by its
+    /// window's close button; the answer is whether it ended with OK.
+    void answerDialog(std::function<void(QDialog &)> script) { dialogScripts_.enqueue(std::move(script)); }
 
     const QStringList &messages() const { return messages_; }
     const QStringList &asked() const { return asked_; }
     const QStringList &unexpected() const { return unexpected_; }
     const QList<FileDialogSpec> &fileDialogs() const { return fileDialogs_; }
+    /// The object names of the dialogs shown, in order.
+    const QStringList &dialogs() const { return dialogs_; }
     bool busy() const { return busyDepth_ > 0; }
     /// Each progress call as "done/total what".
     const QStringList &progressSteps() const { return progressSteps_; }
@@ -44,6 +50,7 @@ public:
     QString existingDirectory(const QString &title, const QString &directory) override;
     void setBusy(bool busy) override;
     bool progress(int done, int total, const QString &what) override;
+    bool runDialog(QDialog &dialog) override;
 
 private:
     QString nextFile(const FileDialogSpec &spec);
@@ -56,6 +63,8 @@ private:
     QStringList asked_;
     QStringList unexpected_;
     QList<FileDialogSpec> fileDialogs_;
+    QQueue<std::function<void(QDialog &)>> dialogScripts_;
+    QStringList dialogs_;
     int busyDepth_ = 0;
     QStringList progressSteps_;
     qsizetype cancelAt_ = -1;

@@ -14,4 +14,15 @@ void applyUserFiles(const std::vector<std::string> &lines,
     }
 }
 
+void setUserFile(std::vector<std::string> &lines, const std::string &name, const std::string &path)
+{
+    const std::string line = name + "=" + path;
+    for (std::string &existing : lines)
+        if (existing.starts_with(name) && existing.size() > name.size() && existing[name.size()] == '=') {
+            existing = line;
+            return;
+        }
+    lines.push_back(line);
+}
+
 } // namespace lexorama

@@ -17,5 +17,15 @@ TEST(UserFiles, AppliesInOrderSkipsEmptyPathsAndStopsOnFailure)
     EXPECT_EQ(seen, (std::vector<std::string>{"PhonemesFileName|/a=b.txt", "Sclonjator_rexFileName|/x"}));
 }
 
+TEST(UserFiles, SettingAPathReplacesItsLineOrAppendsOne)
+{
+    std::vector<std::string> lines{"PhonemesFileNameOld=/x", "PhonemesFileName=/old", "Other=1"};
+    setUserFile(lines, "PhonemesFileName", "/new=1.txt");
+    setUserFile(lines, "Sclonjator_rexFileName", "/rex.txt");
+    setUserFile(lines, "Other", "");
+    EXPECT_EQ(lines, (std::vector<std::string>{"PhonemesFileNameOld=/x", "PhonemesFileName=/new=1.txt", "Other=",
+                                               "Sclonjator_rexFileName=/rex.txt"}));
+}
+
 } // namespace
 } // namespace lexorama
