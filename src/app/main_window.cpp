@@ -8,6 +8,7 @@
 #include "app/path_bytes.h"
 #include "app/table_watch.h"
 #include "common/busy_cursor.h"
+#include "index/duplicate_verifier.h"
 #include "lexicon/copy_by_name.h"
 #include "lexicon/edit_panel_sync.h"
 #include "lexicon/lexicon_layout.h"
@@ -49,14 +50,6 @@ const QString kNewFileName = QStringLiteral("Newfile.pls");
 const QString kPlsFilter = QStringLiteral("Файлы PLS|*.pls|Все файлы|*.*");
 const char *const kWindow = "TForm1";
 
-lexicon::FieldLayout duplicatesLayout()
-{
-    using lexicon::FieldType;
-    return lexicon::FieldLayout({{"grapheme", FieldType::String, 70},
-                                 {"phoneme", FieldType::String, 30},
-                                 {"lexname", FieldType::String, 30}});
-}
-
 std::vector<LexiconTableModel::Column> allColumns(const lexicon::FieldLayout &layout)
 {
     std::vector<LexiconTableModel::Column> columns;
@@ -89,7 +82,7 @@ MainWindow::MainWindow(Prompts &prompts, wordforms::WordFormsModule &wordForms,
       Table1(lexicon::lexiconLayout()),
       CurrentRecordTable(lexicon::lexiconLayout()),
       TempTable(lexicon::scratchLayout()),
-      DoubleTable(duplicatesLayout()),
+      DoubleTable(index::duplicatesLayout()),
       Table2(phonetics::alphabetLayout()),
       prompts_(prompts),
       wordForms_(wordForms),
