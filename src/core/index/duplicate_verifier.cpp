@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,16 +49,12 @@ void mark(RecordTable &lexicon, Bookmark bookmark, const Record &record, Duplica
 
 /// Lists the record's matches from other dictionaries and marks it after the last of them.
 /// Returns the rows appended to duplicates.
-std::size_t verifyRecord(RecordTable &lexicon, Bookmark bookmark, const DictionaryIndex &index,
-                         std::string_view currentDictionary, RecordTable &duplicates)
+std::size_t verifyRecord(RecordTable &lexicon, Bookmark bookmark, std::span<const std::uint32_t> matches,
+                         const DictionaryIndex &index, std::string_view currentDictionary, RecordTable &duplicates)
 {
-    const Record &record = lexicon.recordAt(*lexicon.rowOf(bookmark));
-    const std::string_view word = record.text(lexicon::Grapheme);
-    if (word.empty())
-        return 0;
     std::optional<std::uint32_t> last;
     std::size_t appended = 0;
-    for (const std::uint32_t row : index.lookup(word)) {
+    for (const std::uint32_t row : matches) {
         if (index.lexnameEquals(row, currentDictionary))
             continue;
         duplicates.appendRecord(duplicateRow(index, row, duplicates.layout()));
@@ -65,6 +62,7 @@ std::size_t verifyRecord(RecordTable &lexicon, Bookmark bookmark, const Dictiona
         ++appended;
     }
     if (last) {
+        const Record &record = lexicon.recordAt(*lexicon.rowOf(bookmark));
         const bool same = index.phonemeEquals(*last, record.text(lexicon::PhonemeField));
         mark(lexicon, bookmark, record, same ? kFullDuplicate : kDifferentPhoneme, index.lexname(*last));
     }
@@ -77,6 +75,14 @@ std::vector<Bookmark> shownRecords(const RecordTable &table)
     for (std::size_t row = 0; row < records.size(); ++row)
         records[row] = table.bookmarkAt(row);
     return records;
+}
+
+std::vector<std::string_view> wordsOf(const RecordTable &table)
+{
+    std::vector<std::string_view> words(table.recordCount());
+    for (std::size_t row = 0; row < words.size(); ++row)
+        words[row] = table.recordAt(row).text(lexicon::Grapheme);
+    return words;
 }
 
 } // namespace
@@ -102,6 +108,7 @@ std::size_t verifyDictionaries(RecordTable &lexicon, const DictionaryIndex &inde
         duplicates.emptyTable();
     // Taken before the walk: the marks may change the fields the lexicon is sorted or filtered by.
     const std::vector<Bookmark> records = shownRecords(lexicon);
+    const DictionaryIndex::WordRows matches = index.lookupMany(wordsOf(lexicon)); // all at once: fast
     const std::uint64_t generation = lexicon.generation();
     const bool reportProgress = records.size() >= kProgressStep;
     for (std::size_t done = 0; done < records.size(); ++done) {
@@ -109,7 +116,7 @@ std::size_t verifyDictionaries(RecordTable &lexicon, const DictionaryIndex &inde
             && (!feedback.progress(done, records.size(), {}) || lexicon.generation() != generation))
             break; // cancelled, or another lexicon was opened meanwhile
         if (lexicon.bookmarkValid(records[done]))
-            appended += verifyRecord(lexicon, records[done], index, currentDictionary, duplicates);
+            appended += verifyRecord(lexicon, records[done], matches.of(done), index, currentDictionary, duplicates);
     }
     if (reportProgress)
         feedback.progress(records.size(), records.size(), {});
