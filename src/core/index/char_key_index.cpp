@@ -56,12 +56,18 @@ std::vector<std::pair<std::size_t, std::size_t>> CharKeyIndex::lookupMany(std::s
     std::iota(order.begin(), order.end(), 0u);
     std::ranges::sort(order, {}, [&](std::uint32_t i) { return keys[i]; });
     std::vector<std::pair<std::size_t, std::size_t>> ranges(words.size());
-    std::size_t from = 0;
-    for (const std::uint32_t i : order) {
+    std::size_t from = 0; // every row before it has a key below the next word's
+    const std::uint32_t *previous = nullptr;
+    for (const std::uint32_t &i : order) {
+        if (previous && keys[*previous] == keys[i]) {
+            ranges[i] = ranges[*previous];
+            continue;
+        }
         const std::size_t first = gallop(from, [&](std::uint32_t row) { return key(row) < keys[i]; });
         const std::size_t last = gallop(first, [&](std::uint32_t row) { return key(row) <= keys[i]; });
         ranges[i] = {first, last};
-        from = first;
+        from = last;
+        previous = &i;
     }
     return ranges;
 }
