@@ -2,6 +2,7 @@
 // Goals: open <= 1.5x the bare parse, save <= 1x it, the open table <= 2x the file size.
 // Whole processes (lexorama-cli convert against xmllint): bench/pls_convert.sh.
 #include "bench_lexicon.h"
+#include "cpu_time.h"
 #include "common/feedback.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_file.h"
@@ -20,30 +21,8 @@
 
 using namespace lexorama;
 using namespace lexorama::lexicon;
+using lexorama::bench::bestSeconds;
 using lexorama::bench::generateLexicon;
-
-namespace {
-
-// Processor time of this process: other work on the machine does not count.
-double cpuSeconds()
-{
-    timespec t {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double bestSeconds(int runs, const std::function<void()> &job)
-{
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        const double start = cpuSeconds();
-        job();
-        best = std::min(best, cpuSeconds() - start);
-    }
-    return best;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -5,6 +5,7 @@
 #include "index/dbf_character.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace lexorama::index {
 
@@ -27,6 +28,48 @@ std::span<const std::uint32_t> CharKeyIndex::range(std::string_view low, std::st
     const std::size_t first = lowerBound(asKey(low));
     const std::size_t last = std::max(first, upperBound(asKey(high)));
     return std::span<const std::uint32_t>(rows_).subspan(first, last - first);
+}
+
+// The first position from `from` on whose row is not `before` (which holds for a leading part
+// of rows_), found by steps that double and then a binary search in the last step.
+template <typename Before>
+std::size_t CharKeyIndex::gallop(std::size_t from, Before before) const
+{
+    std::size_t end = from;
+    for (std::size_t step = 1; end < rows_.size() && before(rows_[end]); step *= 2) {
+        from = end + 1;
+        end = from + step;
+    }
+    end = std::min(end, rows_.size());
+    const auto it = std::partition_point(rows_.begin() + static_cast<std::ptrdiff_t>(from),
+                                         rows_.begin() + static_cast<std::ptrdiff_t>(end), before);
+    return static_cast<std::size_t>(it - rows_.begin());
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> CharKeyIndex::lookupMany(std::span<const std::string_view> words) const
+{
+    std::vector<std::string_view> keys;
+    keys.reserve(words.size());
+    for (const std::string_view word : words)
+        keys.push_back(asKey(word));
+    std::vector<std::uint32_t> order(words.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::ranges::sort(order, {}, [&](std::uint32_t i) { return keys[i]; });
+    std::vector<std::pair<std::size_t, std::size_t>> ranges(words.size());
+    std::size_t from = 0; // every row before it has a key below the next word's
+    const std::uint32_t *previous = nullptr;
+    for (const std::uint32_t &i : order) {
+        if (previous && keys[*previous] == keys[i]) {
+            ranges[i] = ranges[*previous];
+            continue;
+        }
+        const std::size_t first = gallop(from, [&](std::uint32_t row) { return key(row) < keys[i]; });
+        const std::size_t last = gallop(first, [&](std::uint32_t row) { return key(row) <= keys[i]; });
+        ranges[i] = {first, last};
+        from = last;
+        previous = &i;
+    }
+    return ranges;
 }
 
 std::string_view CharKeyIndex::key(std::uint32_t row) const

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lexorama::index {
@@ -28,6 +29,11 @@ public:
     /// stored value would be.
     std::span<const std::uint32_t> lookup(std::string_view word) const;
 
+    /// For each word, the positions [first, last) in rows() of the rows lookup() gives for it.
+    /// Much faster than a lookup per word for a large batch: the words are taken in key order,
+    /// each search starting where the one before ended, so it reads few keys of the table.
+    std::vector<std::pair<std::size_t, std::size_t>> lookupMany(std::span<const std::string_view> words) const;
+
     /// Rows whose key lies between low and high, both included, in key order.
     std::span<const std::uint32_t> range(std::string_view low, std::string_view high) const;
 
@@ -36,6 +42,8 @@ private:
     std::string_view asKey(std::string_view word) const;
     std::size_t lowerBound(std::string_view key) const;
     std::size_t upperBound(std::string_view key) const;
+    template <typename Before>
+    std::size_t gallop(std::size_t from, Before before) const;
 
     const Dbf7Table &table_;
     std::size_t column_;

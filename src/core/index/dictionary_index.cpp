@@ -42,6 +42,26 @@ std::vector<std::uint32_t> DictionaryIndex::lookup(std::string_view word) const
     return rows;
 }
 
+DictionaryIndex::WordRows DictionaryIndex::lookupMany(std::span<const std::string_view> words) const
+{
+    WordRows found;
+    found.starts.reserve(words.size() + 1);
+    found.starts.push_back(0);
+    if (!byWord_) {
+        found.starts.resize(words.size() + 1, 0);
+        return found;
+    }
+    const auto ranges = byWord_->lookupMany(words);
+    const std::span<const std::uint32_t> ordered = byWord_->rows();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (std::size_t at = ranges[i].first; at < ranges[i].second; ++at)
+            if (equals(kGrapheme, ordered[at], words[i]))
+                found.rows.push_back(ordered[at]);
+        found.starts.push_back(found.rows.size());
+    }
+    return found;
+}
+
 std::optional<std::string> DictionaryIndex::phonemeOf(std::string_view word) const
 {
     const std::vector<std::uint32_t> rows = lookup(word);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,6 +50,18 @@ public:
 
     /// Rows whose word equals word as a whole, in index order (table order within one word).
     std::vector<std::uint32_t> lookup(std::string_view word) const;
+    /// The rows of many words: those of the i-th word are rows[starts[i]] to rows[starts[i + 1]].
+    struct WordRows {
+        std::vector<std::uint32_t> rows;
+        std::vector<std::size_t> starts;
+        std::span<const std::uint32_t> of(std::size_t word) const
+        {
+            return std::span<const std::uint32_t>(rows).subspan(starts[word], starts[word + 1] - starts[word]);
+        }
+    };
+    /// lookup() of each word, much faster than one lookup per word for a large batch.
+    WordRows lookupMany(std::span<const std::string_view> words) const;
+
     /// The transcription of the first row for word in index order, if the index holds the word.
     std::optional<std::string> phonemeOf(std::string_view word) const;
 

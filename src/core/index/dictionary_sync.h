@@ -16,8 +16,11 @@ namespace lexorama::index {
 struct SyncResult {
     std::size_t filesWritten = 0;
     /// Why it stopped early (a dictionary that could not be read or written), naming the file;
-    /// empty when every file was written. Files written before stay written.
+    /// empty when every file was written. Files written before stay written, the failing one is
+    /// untouched. The caller shows it; the count status is then not shown.
     std::string error;
+    /// The user cancelled through the progress report; the files before stay written.
+    bool cancelled = false;
 };
 
 /// UpdatePhonemes: writes the transcriptions of the records the lexicon shows into the
@@ -26,8 +29,9 @@ struct SyncResult {
 /// for each dictionary file reads it through the lossless PLS reader, sets the phoneme of the
 /// first entry whose word equals the record's word, and writes it back atomically with the
 /// byte-order mark, keeping whatever else the file held. Records without a transcription, or
-/// with an empty comment, change no file. Status texts: "Обрабатывается файл " + path per file,
-/// "Обновлено файлов: " + count at the end; progress per file.
+/// with an empty comment, change no file; each named file is read and written once. Status
+/// texts: "Обрабатывается файл " + path per file (path = folder + "/" + name), "Обновлено
+/// файлов: " + count at the end; progress per file, before it is read (false cancels).
 SyncResult updatePhonemes(lexicon::RecordTable &lexicon, const std::string &folder,
                           const lexicon::RecordTable &duplicates, Feedback &feedback);
 

@@ -27,9 +27,12 @@ enum DuplicateMark : int { kDifferentPhoneme = 1, kFullDuplicate = 2 };
 /// word from another dictionary than currentDictionary (the open lexicon's file name) is
 /// appended to duplicates (emptied first unless keep) and marks the record: tag 2 when the
 /// row's transcription equals the record's phoneme, 1 otherwise, comment = the row's
-/// dictionary name; the last match visited wins. Records without a match keep their marks.
-/// Runs with panel sync detached and display updates off, ends on the first record of both
-/// tables; reports progress through feedback for large lexicons. Returns the rows appended.
+/// dictionary name (whole, not cut to the field's width: synchronisation opens the file it
+/// names); the last match visited wins. Records without a match keep their marks, and a record
+/// that already holds its marks is not posted again. Runs with panel sync detached and display
+/// updates off, ends on the first record of both tables; reports progress through feedback
+/// every 4096 records of a large lexicon (false cancels; the marks set so far stay). Returns
+/// the rows appended.
 std::size_t verifyDictionaries(lexicon::RecordTable &lexicon, const DictionaryIndex &index,
                                std::string_view currentDictionary, lexicon::RecordTable &duplicates,
                                Feedback &feedback, bool keep = false);

@@ -40,13 +40,17 @@ void appendPls(RecordTable &table, PlsReader::Result &&result, Feedback &feedbac
 bool SaveFilePLS(RecordTable &table, const std::string &path, bool noByteOrderMark, Feedback &feedback)
 {
     BusyCursor busy(feedback);
-    const std::string bytes = PlsWriter::write(table, !noByteOrderMark, PlsWriter::today());
-    const std::string error = AtomicFile::write(path, bytes);
+    const std::string error = writePlsFile(table, path, !noByteOrderMark);
     if (!error.empty()) {
         feedback.message(error);
         return false;
     }
     return true;
+}
+
+std::string writePlsFile(const RecordTable &table, const std::string &path, bool byteOrderMark)
+{
+    return AtomicFile::write(path, PlsWriter::write(table, byteOrderMark, PlsWriter::today()));
 }
 
 bool CreateNewPLS(const std::string &path, Feedback &feedback)

@@ -24,6 +24,10 @@ bool OpenFilePLS(RecordTable &table, const std::string &path, Feedback &feedback
 /// is reported.
 bool SaveFilePLS(RecordTable &table, const std::string &path, bool noByteOrderMark, Feedback &feedback);
 
+/// Writes table as SaveFilePLS does, returning the system's message instead of reporting it:
+/// empty on success.
+std::string writePlsFile(const RecordTable &table, const std::string &path, bool byteOrderMark);
+
 /// Writes an empty lexicon file (with byte-order mark).
 bool CreateNewPLS(const std::string &path, Feedback &feedback);
 

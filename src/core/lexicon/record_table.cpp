@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <numeric>
 #include <stdexcept>
 
 namespace lexorama::lexicon {
@@ -433,9 +434,14 @@ bool RecordTable::locate(std::size_t field, std::string_view value, LocateOption
 
 void RecordTable::sortBy(std::size_t field, bool descending)
 {
+    sortByFields({field}, descending);
+}
+
+void RecordTable::sortByFields(std::vector<std::size_t> fields, bool descending)
+{
     checkBrowseMode();
     const std::optional<Bookmark> keep = bookmark();
-    sortField_ = field;
+    sortFields_ = std::move(fields);
     sortDescending_ = descending;
     applySort();
     if (keep)
@@ -443,28 +449,45 @@ void RecordTable::sortBy(std::size_t field, bool descending)
     notifyReset();
 }
 
+std::optional<std::size_t> RecordTable::sortField() const
+{
+    if (sortFields_.empty())
+        return std::nullopt;
+    return sortFields_.front();
+}
+
+std::string RecordTable::sortKey(const Record &record, std::size_t field, const RussianCollator &collator) const
+{
+    const auto v = record.value(field);
+    if (!v)
+        return {};
+    return "\x01" + (layout_[field].type == FieldType::Integer ? integerKey(*v) : collator.sortKey(*v));
+}
+
 void RecordTable::applySort()
 {
-    if (!sortField_)
+    if (sortFields_.empty())
         return;
-    const std::size_t field = *sortField_;
-    const bool numeric = layout_[field].type == FieldType::Integer;
+    const std::size_t width = sortFields_.size();
     RussianCollator collator;
-    std::vector<std::pair<std::string, Bookmark>> keyed;
-    keyed.reserve(view_.size());
-    for (Bookmark b : view_) {
-        const auto v = rows_[b].value(field);
-        std::string key;
-        if (v)
-            key = "\x01" + (numeric ? integerKey(*v) : collator.sortKey(*v));
-        keyed.emplace_back(std::move(key), b);
-    }
-    auto less = [this](const auto &a, const auto &b) {
-        return sortDescending_ ? b.first < a.first : a.first < b.first;
+    std::vector<std::string> keys; // width keys per row of the present order
+    keys.reserve(view_.size() * width);
+    for (Bookmark b : view_)
+        for (std::size_t field : sortFields_)
+            keys.push_back(sortKey(rows_[b], field, collator));
+    std::vector<std::uint32_t> order(view_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    auto less = [&](std::uint32_t a, std::uint32_t b) {
+        const auto ka = keys.begin() + static_cast<std::ptrdiff_t>(a * width);
+        const auto kb = keys.begin() + static_cast<std::ptrdiff_t>(b * width);
+        return sortDescending_ ? std::lexicographical_compare(kb, kb + width, ka, ka + width)
+                               : std::lexicographical_compare(ka, ka + width, kb, kb + width);
     };
-    std::stable_sort(keyed.begin(), keyed.end(), less);
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        view_[i] = keyed[i].second;
+    std::stable_sort(order.begin(), order.end(), less);
+    std::vector<Bookmark> sorted(view_.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        sorted[i] = view_[order[i]];
+    view_ = std::move(sorted);
     rowMapValid_ = false;
 }
 

@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+namespace lexorama {
+class RussianCollator;
+}
+
 namespace lexorama::lexicon {
 
 /// Identifies a record for as long as it exists; records get ascending bookmarks as they are
@@ -115,7 +119,11 @@ public:
     // Order and filter.
     /// Stable sort of the present order by a field, Russian order without regard to case.
     void sortBy(std::size_t field, bool descending = false);
-    std::optional<std::size_t> sortField() const { return sortField_; }
+    /// Stable sort by several fields, each compared as sortBy compares one; a later field
+    /// orders records that the earlier ones hold equal.
+    void sortByFields(std::vector<std::size_t> fields, bool descending = false);
+    /// The (first) field of the last sort.
+    std::optional<std::size_t> sortField() const;
     void setFilter(RecordFilter filter);
     void clearFilter();
     bool isFiltered() const { return static_cast<bool>(filter_); }
@@ -145,6 +153,7 @@ private:
     void requireEditing() const;
     void rebuildView();
     void applySort();
+    std::string sortKey(const Record &record, std::size_t field, const RussianCollator &collator) const;
     void moveCursor(std::size_t row);
     void scrolled();
     void notify(const std::function<void(TableObserver &)> &event);
@@ -165,7 +174,7 @@ private:
     TableState state_ = TableState::Browse;
     Record buffer_;
     RecordFilter filter_;
-    std::optional<std::size_t> sortField_;
+    std::vector<std::size_t> sortFields_;
     bool sortDescending_ = false;
     std::uint64_t generation_ = 0;
     int disableCount_ = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 namespace lexorama::index {
@@ -55,6 +56,38 @@ TEST(DictionaryIndexTest, CutValuesAreComparedInFullWhenKnown)
     EXPECT_TRUE(loaded.lexnameEquals(3, kLongName));
     EXPECT_FALSE(loaded.lexnameEquals(3, "b.pls"));
     EXPECT_EQ(loaded.lexname(3), kLongName.substr(0, 30));
+}
+
+// The batch lookup walks the ordered rows with growing steps from one word to the next: it
+// must give for every word, in any order and at any distance, what a single lookup gives.
+TEST(DictionaryIndexTest, LookupManyGivesWhatLookupGivesForEachWord)
+{
+    Dbf7Table table = makeDictionaryIndexTable();
+    for (int i = 0; i < 3000; ++i)
+        table.append({"слово" + std::to_string(i % 1000 * 7), "p", i % 3 ? "a.pls" : "b.pls"});
+    table.append({std::string(80, 'w'), "p", "a.pls"}); // cut to 70 bytes
+    FullTexts full;
+    full.complete = true;
+    full.grapheme[3000] = std::string(80, 'w');
+    DictionaryIndex index;
+    index.open(std::move(table), std::move(full));
+
+    std::vector<std::string> words = {"слово6993", "слово0", "слово1", "", "слово0", "слово6993 ", "Слово7",
+                                      std::string(80, 'w'), std::string(70, 'w'), "яяя"};
+    for (int i = 0; i < 7000; i += 13)
+        words.push_back("слово" + std::to_string(i));
+    const std::vector<std::string_view> views(words.begin(), words.end());
+    const DictionaryIndex::WordRows found = index.lookupMany(views);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::span<const std::uint32_t> rows = found.of(i);
+        EXPECT_EQ(std::vector<std::uint32_t>(rows.begin(), rows.end()), index.lookup(words[i])) << words[i];
+    }
+    EXPECT_EQ(found.of(0).size(), 3u);
+    EXPECT_EQ(found.of(7).size(), 1u);
+    EXPECT_TRUE(found.of(8).empty()); // the cut of a longer word is not that word
+
+    index.close();
+    EXPECT_TRUE(index.lookupMany(views).of(0).empty());
 }
 
 TEST(DictionaryIndexTest, ClosedIndexFindsNothing)

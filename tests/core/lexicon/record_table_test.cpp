@@ -204,6 +204,34 @@ TEST(RecordTable, SortIsStableRussianAndIgnoresCase)
     EXPECT_EQ(words(t).front(), "яблоко");
 }
 
+TEST(RecordTable, SortByFieldsOrdersTiesByTheLaterFieldAndStaysStable)
+{
+    RecordTable t(lexiconLayout());
+    const std::vector<std::pair<std::optional<std::string_view>, std::string_view>> rows = {
+        {"b.pls", "кот"}, {"A.pls", "сад"}, {std::nullopt, "ёж"}, {"a.pls", "Дом"},
+        {"B.PLS", "Кот"}, {"", "арбуз"}, {"a.pls", "бор"}, {"b.pls", "кот"}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        t.append();
+        t.setStored(Comment, rows[i].first);
+        t.setText(Grapheme, rows[i].second);
+        t.setText(PhonemeField, std::to_string(i));
+        t.post();
+    }
+    t.sortByFields({Comment, Grapheme});
+    EXPECT_EQ(t.sortField(), Comment);
+    std::vector<std::string> order;
+    for (std::size_t row = 0; row < t.recordCount(); ++row)
+        order.emplace_back(t.recordAt(row).text(PhonemeField));
+    // Null comment before the empty one; "A.pls"/"a.pls" and "b.pls"/"B.PLS" tie and their words
+    // decide, ignoring case; equal pairs keep their order.
+    EXPECT_EQ(order, (std::vector<std::string>{"2", "5", "6", "3", "1", "0", "4", "7"}));
+
+    t.sortByFields({Comment, Grapheme}, true);
+    EXPECT_EQ(t.recordAt(0).text(PhonemeField), "0"); // descending, still stable among equals
+    t.setFilter([](const Record &r) { return r.text(Comment) != ""; }); // the sort is applied again
+    EXPECT_EQ(words(t), (std::vector<std::string>{"кот", "Кот", "кот", "сад", "Дом", "бор"}));
+}
+
 TEST(RecordTable, SortKeepsTheCursorOnItsRecordAndAppendGoesToTheEnd)
 {
     RecordTable t(lexiconLayout());

@@ -1,0 +1,198 @@
+#include "index/dictionary_sync.h"
+
+#include "index/duplicate_verifier.h"
+#include "lexicon/lexicon_layout.h"
+#include "lexicon/pls_writer.h"
+#include "lexicon/record_table.h"
+#include "support/event_feedback.h"
+#include "support/temp_dir.h"
+#include "support/xml_information.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace lexorama::index {
+namespace {
+
+using lexicon::RecordTable;
+
+/// Records status texts, messages and progress reports.
+class SyncFeedback : public test::EventFeedback {
+public:
+    bool progress(std::size_t done, std::size_t total, const std::string &what) override
+    {
+        reports.emplace_back(done, total, what);
+        return true;
+    }
+    std::vector<std::tuple<std::size_t, std::size_t, std::string>> reports;
+};
+
+void addRecord(RecordTable &table, std::string_view word, std::optional<std::string_view> phoneme,
+               std::optional<std::string_view> comment)
+{
+    table.append();
+    table.setStored(lexicon::Grapheme, word);
+    table.setStored(lexicon::PhonemeField, phoneme);
+    table.setStored(lexicon::Comment, comment);
+    table.post();
+}
+
+/// A PLS file in the program's own layout with these (word, transcription) entries.
+std::string ownFile(const std::vector<std::pair<std::string, std::string>> &entries)
+{
+    RecordTable table(lexicon::lexiconLayout());
+    for (const auto &[word, phoneme] : entries)
+        addRecord(table, word, phoneme, std::nullopt);
+    return lexicon::PlsWriter::write(table, true, lexicon::PlsWriter::today());
+}
+
+/// A duplicates table with one row: synchronisation only asks whether it has any.
+RecordTable someDuplicates()
+{
+    RecordTable duplicates(duplicatesLayout());
+    duplicates.append();
+    duplicates.setStored(0, "дом");
+    duplicates.post();
+    return duplicates;
+}
+
+class DictionarySync : public testing::Test {
+protected:
+    test::TempDir dir;
+    RecordTable lexicon{lexicon::lexiconLayout()};
+    RecordTable duplicates = someDuplicates();
+    SyncFeedback feedback;
+
+    SyncResult sync() { return updatePhonemes(lexicon, dir.path(), duplicates, feedback); }
+    std::string file(const std::string &name) const { return test::readFile(dir.file(name)); }
+};
+
+TEST_F(DictionarySync, WritesEachNamedDictionaryOnceAndLeavesTheLexiconSorted)
+{
+    test::writeFile(dir.file("a.pls"), ownFile({{"бор", "bor"}, {"дом", "dom"}, {"кот", "kot"}}));
+    test::writeFile(dir.file("B.pls"), ownFile({{"лес", "lʲes"}, {"дом", "dom"}}));
+    test::writeFile(dir.file("c.pls"), ownFile({{"сад", "sat"}}));
+    addRecord(lexicon, "кот", "kˈot", "a.pls");
+    addRecord(lexicon, "лес", "lʲˈes", "B.pls");
+    addRecord(lexicon, "сад", std::nullopt, "c.pls"); // no transcription: c.pls is not written
+    addRecord(lexicon, "сад", "", "c.pls");
+    addRecord(lexicon, "бор", "bˈor", "a.pls");
+    addRecord(lexicon, "дом", "dˈom", ""); // no dictionary named
+    addRecord(lexicon, "пруд", "prut", "a.pls"); // not in a.pls: changes nothing there
+
+    const SyncResult result = sync();
+    EXPECT_EQ(result.filesWritten, 2u);
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(file("a.pls"), ownFile({{"бор", "bˈor"}, {"дом", "dom"}, {"кот", "kˈot"}}));
+    EXPECT_EQ(file("B.pls"), ownFile({{"лес", "lʲˈes"}, {"дом", "dom"}}));
+    EXPECT_EQ(file("c.pls"), ownFile({{"сад", "sat"}}));
+    EXPECT_EQ(feedback.statuses, (std::vector<std::string>{"Обрабатывается файл " + dir.file("a.pls"),
+                                                           "Обрабатывается файл " + dir.file("B.pls"),
+                                                           "Обновлено файлов: 2"}));
+    using Report = std::tuple<std::size_t, std::size_t, std::string>;
+    EXPECT_EQ(feedback.reports, (std::vector<Report>{{0, 2, dir.file("a.pls")}, {1, 2, dir.file("B.pls")}, {2, 2, ""}}));
+    std::vector<std::string> order;
+    for (std::size_t row = 0; row < lexicon.recordCount(); ++row)
+        order.emplace_back(lexicon.recordAt(row).text(lexicon::Grapheme));
+    EXPECT_EQ(order, (std::vector<std::string>{"дом", "бор", "кот", "пруд", "лес", "сад", "сад"}));
+}
+
+TEST_F(DictionarySync, NamesDifferingOnlyInCaseAreTwoFilesEachWrittenOnce)
+{
+    test::writeFile(dir.file("a.pls"), ownFile({{"бор", "bor"}, {"кот", "kot"}}));
+    test::writeFile(dir.file("A.pls"), ownFile({{"дом", "dom"}}));
+    addRecord(lexicon, "бор", "b1", "a.pls");
+    addRecord(lexicon, "дом", "d1", "A.pls"); // sorts between the two words of a.pls
+    addRecord(lexicon, "кот", "k1", "a.pls");
+    EXPECT_EQ(sync().filesWritten, 2u);
+    EXPECT_EQ(file("a.pls"), ownFile({{"бор", "b1"}, {"кот", "k1"}}));
+    EXPECT_EQ(file("A.pls"), ownFile({{"дом", "d1"}}));
+}
+
+TEST_F(DictionarySync, OnlyTheFirstEntryOfAWordChangesAndLongWordsSurvive)
+{
+    const std::string longWord(200, 'w'); // wider than any field of the lexicon layout
+    test::writeFile(dir.file("a.pls"), ownFile({{"дом", "d1"}, {longWord, "w1"}, {"дом", "d2"}}));
+    addRecord(lexicon, "дом", "first", "a.pls");
+    addRecord(lexicon, "дом", "second", "a.pls"); // the same word again: the later wins
+    addRecord(lexicon, longWord, "w2", "a.pls");
+    EXPECT_EQ(sync().filesWritten, 1u);
+    EXPECT_EQ(file("a.pls"), ownFile({{"дом", "second"}, {longWord, "w2"}, {"дом", "d2"}}));
+}
+
+TEST_F(DictionarySync, AnotherProgramsFileKeepsEverythingElse)
+{
+    const auto dictionary = [](const std::string &phoneme) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<lexicon version=\"1.0\" xmlns=\"http://www.w3.org/2005/01/pronunciation-lexicon\" alphabet=\"ipa\" "
+               "xml:lang=\"ru-RU\">\n  <!-- names -->\n"
+               "  <lexeme role=\"noun\"><grapheme>дом</grapheme><phoneme>d0</phoneme>"
+               "<phoneme prefer=\"true\">" + phoneme + "</phoneme><example>мой дом</example></lexeme>\n"
+               "  <lexeme><grapheme>кот</grapheme><alias>котик</alias></lexeme>\n</lexicon>\n";
+    };
+    test::writeFile(dir.file("a.pls"), dictionary("dom"));
+    addRecord(lexicon, "дом", "dˈom", "a.pls");
+    EXPECT_EQ(sync().filesWritten, 1u);
+    const std::string written = file("a.pls");
+    EXPECT_EQ(written.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(test::xmlInformation(written), test::xmlInformation(dictionary("dˈom")));
+}
+
+TEST_F(DictionarySync, WithoutDuplicatesNothingHappens)
+{
+    test::writeFile(dir.file("a.pls"), "<lexicon/>");
+    addRecord(lexicon, "дом", "dom", "a.pls");
+    duplicates.emptyTable();
+    EXPECT_EQ(sync().filesWritten, 0u);
+    EXPECT_EQ(file("a.pls"), "<lexicon/>");
+    EXPECT_TRUE(feedback.statuses.empty());
+}
+
+struct FailureCase {
+    const char *name;
+    std::string failing;               // the name of the second dictionary
+    std::optional<std::string> bytes;  // its content; none: the file is missing
+    std::string errorStart;            // relative to the folder
+};
+
+class DictionarySyncFailure : public DictionarySync, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(DictionarySyncFailure, StopsThereAndKeepsWhatWasWritten)
+{
+    const FailureCase &c = GetParam();
+    const std::string before = ownFile({{"дом", "dom"}});
+    for (const std::string name : {"a.pls", "z.pls"})
+        test::writeFile(dir.file(name), before);
+    if (c.bytes)
+        test::writeFile(dir.file(c.failing), *c.bytes);
+    for (const std::string &name : {std::string("a.pls"), c.failing, std::string("z.pls")})
+        addRecord(lexicon, "дом", "dˈom", name);
+
+    const SyncResult result = sync();
+    EXPECT_EQ(result.filesWritten, 1u);
+    EXPECT_EQ(result.error.rfind("ERROR: " + dir.path() + "/" + c.errorStart, 0), 0u) << result.error;
+    EXPECT_EQ(file("a.pls"), ownFile({{"дом", "dˈom"}}));
+    EXPECT_EQ(file("z.pls"), before);
+    if (c.bytes) {
+        EXPECT_EQ(file(c.failing), *c.bytes);
+    }
+    EXPECT_EQ(feedback.statuses.back(), "Обрабатывается файл " + dir.file(c.failing));
+}
+
+// A name with room for the file but not for the temporary file beside it: writing fails for
+// any user, root included.
+const std::string kLongestName = "m" + std::string(250, 'x') + ".pls";
+
+INSTANTIATE_TEST_SUITE_P(
+    DictionarySync, DictionarySyncFailure,
+    testing::Values(FailureCase{"Missing", "m.pls", std::nullopt, "m.pls: "},
+                    FailureCase{"BrokenXml", "m.pls", "<lexicon><lexeme>", "m.pls: строка 1"},
+                    FailureCase{"Unwritable", kLongestName, ownFile({{"дом", "dom"}}), kLongestName + ": "}),
+    [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace lexorama::index
