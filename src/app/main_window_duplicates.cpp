@@ -133,6 +133,10 @@ void MainWindow::ReplacePhonemesMenuItemClick()
         prompts_.message(QString::fromStdString(synced.error)); // files written before stay written
         return;
     }
+    if (synced.cancelled) {
+        showStatus(QStringLiteral("Обновление прервано. Обновлено файлов: %1").arg(synced.filesWritten));
+        return;
+    }
     filterCode_ = 0;
     Table1.clearFilter();
     IndexDicMenuItemClick(); // the index follows the rewritten dictionaries
