@@ -8,13 +8,47 @@
 
 namespace lexorama::index {
 
+namespace {
+
+/// A row with the first 8 bytes of its key as a big-endian number, so that most comparisons
+/// while sorting are one integer comparison.
+struct SortEntry {
+    std::uint64_t prefix;
+    std::uint32_t row;
+};
+
+std::uint64_t prefixOf(std::string_view key)
+{
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return prefix;
+}
+
+} // namespace
+
 CharKeyIndex::CharKeyIndex(const Dbf7Table &table, std::size_t column) : table_(table), column_(column)
 {
-    rows_.reserve(table.recordCount());
-    for (std::uint32_t row = 0; row < table.recordCount(); ++row)
-        if (!table.isDeleted(row))
-            rows_.push_back(row);
-    std::ranges::stable_sort(rows_, {}, [this](std::uint32_t row) { return key(row); });
+    std::vector<std::string_view> keys(table.recordCount());
+    std::vector<SortEntry> entries;
+    entries.reserve(table.recordCount());
+    for (std::uint32_t row = 0; row < table.recordCount(); ++row) {
+        if (table.isDeleted(row))
+            continue;
+        keys[row] = key(row);
+        entries.push_back({prefixOf(keys[row]), row});
+    }
+    // Equal keys stay in table order: the row number decides last.
+    std::ranges::sort(entries, [&keys](const SortEntry &a, const SortEntry &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        if (const int order = keys[a.row].compare(keys[b.row]); order != 0)
+            return order < 0;
+        return a.row < b.row;
+    });
+    rows_.reserve(entries.size());
+    for (const SortEntry &entry : entries)
+        rows_.push_back(entry.row);
 }
 
 std::span<const std::uint32_t> CharKeyIndex::lookup(std::string_view word) const

@@ -62,15 +62,19 @@ std::optional<std::string> Dbf7Table::append(const std::vector<std::string_view>
     if (values.size() > fields_.size())
         return "Too many values for a record: " + std::to_string(values.size()) + " values, "
                + std::to_string(fields_.size()) + " fields.";
-    std::string record(recordSize_, ' ');
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const std::string_view given = i < values.size() ? values[i] : std::string_view{};
-        const std::string_view stored = utf8::cutToWidth(given, fields_[i].width);
-        if (fields_[i].required && withoutTrailingBlanks(stored).empty())
-            return "Field " + fields_[i].name + " is required, but not supplied.";
-        record.replace(offsets_[i], stored.size(), stored);
+    const std::size_t start = records_.size();
+    records_.resize(start + recordSize_, ' ');
+    char *record = records_.data() + start;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string_view stored = utf8::cutToWidth(values[i], fields_[i].width);
+        std::copy(stored.begin(), stored.end(), record + offsets_[i]);
     }
-    records_ += record;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].required && value(recordCount_, i).empty()) {
+            records_.resize(start);
+            return "Field " + fields_[i].name + " is required, but not supplied.";
+        }
+    }
     ++recordCount_;
     return std::nullopt;
 }
