@@ -9,6 +9,7 @@ int convertCommand(const std::vector<std::string> &, std::ostream &, std::ostrea
 int sayCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int transcribeCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int formsCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
+int indexCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 
 const std::vector<Command> &commands()
 {
@@ -18,6 +19,7 @@ const std::vector<Command> &commands()
         {"say", "say [--list-voices] [--voice NAME] [--rate R] [--ipa] [--wav OUT.wav] [--phonemes] TEXT", sayCommand},
         {"transcribe", "transcribe [--bulk] [--rules FILE] [--fixes FILE] [WORD...]", transcribeCommand},
         {"forms", "forms [--ipa] [--dictionary FILE.zlib] [--rules FILE] WORD | forms --dump", formsCommand},
+        {"index", "index build -o FILE.ind [--list LIST.lst | DICT.pls...] | index dump FILE.ind", indexCommand},
     };
     return list;
 }

@@ -1,4 +1,5 @@
 #include "cli/commands/command.h"
+#include "cli/commands/escaped_field.h"
 #include "cli/commands/stream_feedback.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_file.h"
@@ -10,19 +11,6 @@
 namespace lexorama::cli {
 
 namespace {
-
-void writeEscaped(std::ostream &out, std::string_view value)
-{
-    for (const char c : value) {
-        switch (c) {
-        case '\\': out << "\\\\"; break;
-        case '\t': out << "\\t"; break;
-        case '\n': out << "\\n"; break;
-        case '\r': out << "\\r"; break;
-        default: out << c;
-        }
-    }
-}
 
 // What the nine fields do not show, one kind a line.
 std::string describeHidden(const lexicon::PlsReader::Result &result)

@@ -102,8 +102,8 @@ IndexBuilder::Result IndexBuilder::build(const std::vector<std::string> &paths, 
 std::string IndexBuilder::finishedStatus(const Result &result)
 {
     return std::string(result.cancelled ? "Индексация прервана." : "Индексация завершена.")
-        + " Время обработки: " + elapsedText(result.readingTime)
-        + ". Пропущено лексем без слова: " + std::to_string(result.skippedLexemes);
+        + " Время обработки: " + elapsedText(result.readingTime) + ". Записей: "
+        + std::to_string(result.index.rowCount()) + ". Пропущено лексем без слова: " + std::to_string(result.skippedLexemes);
 }
 
 } // namespace lexorama::index

@@ -37,8 +37,8 @@ public:
     /// progress(n, n, "") ends the job. A lexeme without a word is left out and counted.
     static Result build(const std::vector<std::string> &paths, Feedback &feedback);
 
-    /// The final status text: "Индексация завершена. Время обработки: nn:ss.zzz. Пропущено
-    /// лексем без слова: k" ("Индексация прервана. ..." when cancelled).
+    /// The final status text: "Индексация завершена. Время обработки: nn:ss.zzz. Записей: r.
+    /// Пропущено лексем без слова: k" ("Индексация прервана. ..." when cancelled).
     static std::string finishedStatus(const Result &result);
 };
 
