@@ -10,40 +10,47 @@ namespace lexorama::index {
 
 namespace {
 
-/// A row with the first 8 bytes of its key as a big-endian number, so that most comparisons
-/// while sorting are one integer comparison.
+/// A row with the first 16 bytes of its key as two big-endian numbers (8 Cyrillic letters),
+/// so that nearly every comparison while sorting is one or two integer comparisons.
 struct SortEntry {
-    std::uint64_t prefix;
+    std::uint64_t high;
+    std::uint64_t low;
     std::uint32_t row;
+    std::uint8_t size; // of the key, at most 255
 };
 
-std::uint64_t prefixOf(std::string_view key)
+constexpr std::size_t kPrefixBytes = 16;
+
+std::uint64_t bigEndian(std::string_view key, std::size_t from)
 {
-    std::uint64_t prefix = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-    return prefix;
+    std::uint64_t value = 0;
+    for (std::size_t i = from; i < from + 8; ++i)
+        value = (value << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return value;
 }
 
 } // namespace
 
 CharKeyIndex::CharKeyIndex(const Dbf7Table &table, std::size_t column) : table_(table), column_(column)
 {
-    std::vector<std::string_view> keys(table.recordCount());
     std::vector<SortEntry> entries;
     entries.reserve(table.recordCount());
     for (std::uint32_t row = 0; row < table.recordCount(); ++row) {
         if (table.isDeleted(row))
             continue;
-        keys[row] = key(row);
-        entries.push_back({prefixOf(keys[row]), row});
+        const std::string_view k = key(row);
+        entries.push_back({bigEndian(k, 0), bigEndian(k, 8), row, static_cast<std::uint8_t>(k.size())});
     }
-    // Equal keys stay in table order: the row number decides last.
-    std::ranges::sort(entries, [&keys](const SortEntry &a, const SortEntry &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        if (const int order = keys[a.row].compare(keys[b.row]); order != 0)
-            return order < 0;
+    // Zero bytes pad the prefixes, so keys with equal prefixes compare on what follows; equal
+    // keys stay in table order.
+    std::ranges::sort(entries, [this](const SortEntry &a, const SortEntry &b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        if (a.size != b.size || a.size > kPrefixBytes)
+            if (const int order = key(a.row).compare(key(b.row)); order != 0)
+                return order < 0;
         return a.row < b.row;
     });
     rows_.reserve(entries.size());

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,9 +56,13 @@ public:
 
     /// The complete file image: header, field descriptors, 0x0D, records, 0x1A.
     std::string image() const;
+    /// The same image given to write in a few pieces, in order, without a copy of the records.
+    void writeImage(const std::function<void(std::string_view)> &write) const;
 
     /// Reads a file image back; a damaged image gives an error and no table.
     static ReadResult fromImage(std::string_view bytes);
+    /// The same, taking the image's memory over for the records.
+    static ReadResult fromOwnedImage(std::string image);
 
 private:
     friend class Dbf7ImageReader;
