@@ -1,5 +1,6 @@
 #include "index/dbf7_table.h"
 
+#include "common/huge_pages.h"
 #include "common/utf8.h"
 #include "index/dbf7_image_reader.h"
 #include "index/dbf7_layout.h"
@@ -65,18 +66,22 @@ std::optional<std::string> Dbf7Table::append(const std::vector<std::string_view>
     const std::size_t start = records_.size();
     records_.resize(start + recordSize_, ' ');
     char *record = records_.data() + start;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string_view stored = utf8::cutToWidth(values[i], fields_[i].width);
-        std::copy(stored.begin(), stored.end(), record + offsets_[i]);
-    }
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        if (fields_[i].required && value(recordCount_, i).empty()) {
+        const std::string_view given = i < values.size() ? values[i] : std::string_view{};
+        const std::string_view stored = utf8::cutToWidth(given, fields_[i].width);
+        if (fields_[i].required && withoutTrailingBlanks(stored).empty()) {
             records_.resize(start);
             return "Field " + fields_[i].name + " is required, but not supplied.";
         }
+        std::copy(stored.begin(), stored.end(), record + offsets_[i]);
     }
     ++recordCount_;
     return std::nullopt;
+}
+
+void Dbf7Table::reserve(std::size_t records)
+{
+    reserveWithHugePages(records_, records * recordSize_);
 }
 
 bool Dbf7Table::isDeleted(std::uint32_t row) const

@@ -41,6 +41,9 @@ public:
     /// field left blank: "Field %s is required, but not supplied."); the table is then unchanged.
     std::optional<std::string> append(const std::vector<std::string_view> &values);
 
+    /// Makes room for this many records in all, so that appending them moves no memory.
+    void reserve(std::size_t records);
+
     std::uint32_t recordCount() const { return recordCount_; }
     bool isDeleted(std::uint32_t row) const;
     /// The stored bytes of a field with trailing blanks trimmed. row < recordCount(),

@@ -6,6 +6,8 @@
 #include "index/dictionary_index_table.h"
 #include "index/dictionary_queue.h"
 
+#include <filesystem>
+
 namespace lexorama::index {
 
 namespace {
@@ -14,6 +16,13 @@ std::string fileName(const std::string &path)
 {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::uintmax_t fileSize(const std::string &path)
+{
+    std::error_code ignored;
+    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+    return ignored ? 0 : size;
 }
 
 /// The rows of the index as they are appended, with the texts the field widths cut.
@@ -36,6 +45,16 @@ public:
             keepIfCut(full.phoneme, at, kPhoneme, row.phoneme);
             keepIfCut(full.lexname, at, kLexname, lexname);
         }
+    }
+
+    /// Reserves room for the rows of all files, judged from the rows per byte of the first one
+    /// (with a margin), so that the table grows in place. Room never written costs no memory.
+    void expect(std::size_t rows, std::uintmax_t bytes, std::uintmax_t totalBytes)
+    {
+        if (bytes == 0)
+            return;
+        const double rowsPerByte = static_cast<double>(rows) / static_cast<double>(bytes);
+        table.reserve(static_cast<std::size_t>(1.25 * rowsPerByte * static_cast<double>(totalBytes)) + rows);
     }
 
     Dbf7Table table = makeDictionaryIndexTable();
@@ -75,6 +94,9 @@ IndexBuilder::Result IndexBuilder::build(const std::vector<std::string> &paths, 
     Result result;
     IndexRows rows;
     DictionaryQueue queue(paths);
+    std::uintmax_t totalBytes = 0;
+    for (const std::string &path : paths)
+        totalBytes += fileSize(path);
     const auto start = std::chrono::steady_clock::now();
     const std::size_t n = paths.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -87,6 +109,8 @@ IndexBuilder::Result IndexBuilder::build(const std::vector<std::string> &paths, 
         feedback.processEvents();
         const DictionaryRows dictionary = queue.next();
         report(path, dictionary, feedback);
+        if (i == 0)
+            rows.expect(dictionary.rows.size(), fileSize(path), totalBytes);
         rows.add(dictionary, fileName(path));
         result.files += dictionary.wasRead ? 1 : 0;
         feedback.status("Индексация " + path + " " + std::to_string(i + 1) + "/" + std::to_string(n));

@@ -1,6 +1,7 @@
 #include "index/index_file.h"
 
 #include "common/atomic_file.h"
+#include "common/huge_pages.h"
 #include "index/dbf7_layout.h"
 #include "lexicon/whole_file.h"
 
@@ -97,7 +98,9 @@ private:
             sizedByHeader_ = true;
             wanted = std::max(wanted, statedImageSize({output_.data(), produced_}));
         }
-        output_.resize(std::min(wanted, bound_));
+        wanted = std::min(wanted, bound_);
+        reserveWithHugePages(output_, wanted);
+        output_.resize(wanted);
         return true;
     }
 
