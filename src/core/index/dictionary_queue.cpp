@@ -1,5 +1,6 @@
 #include "index/dictionary_queue.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace lexorama::index {

@@ -47,12 +47,14 @@ public:
         }
     }
 
-    /// Reserves room for the rows of all files, judged from the rows per byte of the first one
-    /// (with a margin), so that the table grows in place. Room never written costs no memory.
+    /// Reserves room for the rows of all files, judged from the rows per byte of the first file
+    /// that has rows (with a margin), so that the table grows in place. Room never written costs
+    /// no memory.
     void expect(std::size_t rows, std::uintmax_t bytes, std::uintmax_t totalBytes)
     {
-        if (bytes == 0)
+        if (reserved_ || rows == 0 || bytes == 0)
             return;
+        reserved_ = true;
         const double rowsPerByte = static_cast<double>(rows) / static_cast<double>(bytes);
         table.reserve(static_cast<std::size_t>(1.25 * rowsPerByte * static_cast<double>(totalBytes)) + rows);
     }
@@ -62,6 +64,8 @@ public:
     std::size_t skipped = 0;
 
 private:
+    bool reserved_ = false;
+
     static FullTexts completeTexts()
     {
         FullTexts texts;
@@ -109,8 +113,7 @@ IndexBuilder::Result IndexBuilder::build(const std::vector<std::string> &paths, 
         feedback.processEvents();
         const DictionaryRows dictionary = queue.next();
         report(path, dictionary, feedback);
-        if (i == 0)
-            rows.expect(dictionary.rows.size(), fileSize(path), totalBytes);
+        rows.expect(dictionary.rows.size(), fileSize(path), totalBytes);
         rows.add(dictionary, fileName(path));
         result.files += dictionary.wasRead ? 1 : 0;
         feedback.status("Индексация " + path + " " + std::to_string(i + 1) + "/" + std::to_string(n));

@@ -29,8 +29,10 @@ public:
     /// Reads the dictionaries in list order. For each file: feedback.status("Обработка файла "
     /// + path), then progress(i - 1, n, path) (false cancels), then after it
     /// status("Индексация " + path + " " + i + "/" + n). A missing file gives the message
-    /// "ERROR: Файл " + path + " не найден.", a broken one "ERROR: " + the reader's text with
-    /// the part read written to path + ".dmp" and indexed; the build goes on. Files may be
+    /// "ERROR: Файл " + path + " не найден.", an unreadable one "ERROR: Не удалось прочитать файл "
+    /// + path + ": " + the system's reason, a broken one "ERROR: " + the reader's text (with line
+    /// and column) with the part read written to path + ".dmp" and indexed; a file in an unknown
+    /// encoding or whose values are not valid text is reported and left out; the build goes on. Files may be
     /// parsed ahead on another thread; rows are appended in list order, so the result never
     /// depends on timing. Messages, status and progress come on the caller's thread. When all
     /// are read: status("Ждите завершения индексации..."), the index is ordered, and
