@@ -6,6 +6,7 @@
 #include "lexicon/pls_writer.h"
 #include "lexicon/record_table.h"
 
+#include <cstdint>
 #include <fstream>
 #include <random>
 #include <string>
@@ -21,14 +22,15 @@ inline std::string pick(std::mt19937 &random, const char *const *items, std::siz
     return out;
 }
 
-inline void generateLexicon(const std::string &path, std::size_t lexemes)
+/// seed: another seed gives another lexicon of the same kind (the dictionaries of one voice).
+inline void generateLexicon(const std::string &path, std::size_t lexemes, std::uint32_t seed = 20261211)
 {
     using namespace lexorama::lexicon;
     static const char *const kSyllables[] = {"ба", "ве", "го", "да", "жи", "за", "ко", "ла", "ми", "но", "пу", "ре", "со",
                                              "ту", "фа", "хи", "це", "чу", "ша", "щи", "ю",  "я",  "ст", "вл", "пр"};
     static const char *const kSounds[] = {"b", "vʲ", "ɡ",  "d",  "ʐ", "z",  "k", "l", "mʲ", "n",  "p",  "rʲ", "s",
                                           "t", "f",  "xʲ", "t͡s", "t͡ɕ", "ʂ", "ɕː", "ɐ", "ə", "ɪ",  "ˈa", "ˈo", "ʊ"};
-    std::mt19937 random(20261211);
+    std::mt19937 random(seed);
     RecordTable table(lexiconLayout());
     for (std::size_t i = 0; i < lexemes; ++i) {
         Record r(LexiconFieldCount);

@@ -53,7 +53,6 @@ void MainWindow::IndexDicMenuItemClick()
         prompts_.message(QStringLiteral("Укажите в настройках программы активные словари для IVONA TTS."));
         return;
     }
-    const auto start = Clock::now();
     index::IndexBuilder::Result built = [&] {
         const BusyCursor busy(feedback_);
         dictionariesFolder_ = pathBytes(SelectDicDirectoryDialogFileName);
@@ -63,14 +62,9 @@ void MainWindow::IndexDicMenuItemClick()
         showStatus(QStringLiteral("Индексация прервана."));
         return;
     }
-    const QString elapsed = elapsedSince(start); // the time spent reading the dictionaries
-    showStatus(QStringLiteral("Ждите завершения индексации..."));
     index_ = std::move(built.index);
     indexBuilt_ = true;
-    QString done = QStringLiteral("Индексация завершена. Время обработки: ") + elapsed;
-    if (built.skippedLexemes > 0)
-        done += QStringLiteral(". Пропущено статей без слова: %1").arg(built.skippedLexemes);
-    showStatus(done);
+    showStatus(QString::fromStdString(index::IndexBuilder::finishedStatus(built)));
 }
 
 void MainWindow::SaveIndexMenuItemClick()

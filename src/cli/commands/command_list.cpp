@@ -10,6 +10,7 @@ int sayCommand(const std::vector<std::string> &, std::ostream &, std::ostream &)
 int transcribeCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int formsCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int verifyCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
+int indexCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 
 const std::vector<Command> &commands()
 {
@@ -20,6 +21,7 @@ const std::vector<Command> &commands()
         {"transcribe", "transcribe [--bulk] [--rules FILE] [--fixes FILE] [WORD...]", transcribeCommand},
         {"forms", "forms [--ipa] [--dictionary FILE.zlib] [--rules FILE] WORD | forms --dump", formsCommand},
         {"verify", "verify LEXICON.pls --index FILE.ind", verifyCommand},
+        {"index", "index build -o FILE.ind [--list LIST.lst | DICT.pls...] | index dump FILE.ind", indexCommand},
     };
     return list;
 }

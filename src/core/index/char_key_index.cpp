@@ -9,13 +9,54 @@
 
 namespace lexorama::index {
 
+namespace {
+
+/// A row with the first 16 bytes of its key as two big-endian numbers (8 Cyrillic letters),
+/// so that nearly every comparison while sorting is one or two integer comparisons.
+struct SortEntry {
+    std::uint64_t high;
+    std::uint64_t low;
+    std::uint32_t row;
+    std::uint8_t size; // of the key, at most 255
+};
+
+constexpr std::size_t kPrefixBytes = 16;
+
+std::uint64_t bigEndian(std::string_view key, std::size_t from)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = from; i < from + 8; ++i)
+        value = (value << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return value;
+}
+
+} // namespace
+
 CharKeyIndex::CharKeyIndex(const Dbf7Table &table, std::size_t column) : table_(table), column_(column)
 {
-    rows_.reserve(table.recordCount());
-    for (std::uint32_t row = 0; row < table.recordCount(); ++row)
-        if (!table.isDeleted(row))
-            rows_.push_back(row);
-    std::ranges::stable_sort(rows_, {}, [this](std::uint32_t row) { return key(row); });
+    std::vector<SortEntry> entries;
+    entries.reserve(table.recordCount());
+    for (std::uint32_t row = 0; row < table.recordCount(); ++row) {
+        if (table.isDeleted(row))
+            continue;
+        const std::string_view k = key(row);
+        entries.push_back({bigEndian(k, 0), bigEndian(k, 8), row, static_cast<std::uint8_t>(k.size())});
+    }
+    // Zero bytes pad the prefixes, so keys with equal prefixes compare on what follows; equal
+    // keys stay in table order.
+    std::ranges::sort(entries, [this](const SortEntry &a, const SortEntry &b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        if (a.size != b.size || a.size > kPrefixBytes)
+            if (const int order = key(a.row).compare(key(b.row)); order != 0)
+                return order < 0;
+        return a.row < b.row;
+    });
+    rows_.reserve(entries.size());
+    for (const SortEntry &entry : entries)
+        rows_.push_back(entry.row);
 }
 
 std::span<const std::uint32_t> CharKeyIndex::lookup(std::string_view word) const

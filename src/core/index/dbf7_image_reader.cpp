@@ -19,7 +19,7 @@ std::string hexByte(unsigned char c)
 
 } // namespace
 
-Dbf7Table::ReadResult Dbf7ImageReader::read() const
+Dbf7Table::ReadResult Dbf7ImageReader::read(std::string *owned) const
 {
     if (std::string error = checkHeader(); !error.empty())
         return {std::nullopt, error};
@@ -39,8 +39,15 @@ Dbf7Table::ReadResult Dbf7ImageReader::read() const
                        static_cast<std::uint8_t>(bytes_[layout::kDate + 2])};
     Dbf7Table table(std::move(fields), driver, date);
     table.recordCount_ = littleEndian(layout::kRecordCount, 4);
-    table.records_ = bytes_.substr(littleEndian(layout::kHeaderLength, 2),
-                                   std::size_t{table.recordCount_} * recordSize);
+    const std::size_t first = littleEndian(layout::kHeaderLength, 2);
+    const std::size_t size = std::size_t{table.recordCount_} * recordSize;
+    if (owned) {
+        table.records_ = std::move(*owned);
+        table.records_.erase(0, first);
+        table.records_.resize(size);
+    } else {
+        table.records_ = bytes_.substr(first, size);
+    }
     return {std::move(table), {}};
 }
 

@@ -14,7 +14,9 @@ class Dbf7ImageReader {
 public:
     explicit Dbf7ImageReader(std::string_view bytes) : bytes_(bytes) {}
 
-    Dbf7Table::ReadResult read() const;
+    /// The table, with its records copied from the bytes; when owned holds the bytes read, they
+    /// are taken over instead of copied (a large image then needs no second buffer).
+    Dbf7Table::ReadResult read(std::string *owned = nullptr) const;
 
 private:
     std::string checkHeader() const;

@@ -1,5 +1,6 @@
 #include "index/dbf7_table.h"
 
+#include "common/huge_pages.h"
 #include "common/utf8.h"
 #include "index/dbf7_image_reader.h"
 #include "index/dbf7_layout.h"
@@ -62,17 +63,25 @@ std::optional<std::string> Dbf7Table::append(const std::vector<std::string_view>
     if (values.size() > fields_.size())
         return "Too many values for a record: " + std::to_string(values.size()) + " values, "
                + std::to_string(fields_.size()) + " fields.";
-    std::string record(recordSize_, ' ');
+    const std::size_t start = records_.size();
+    records_.resize(start + recordSize_, ' ');
+    char *record = records_.data() + start;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const std::string_view given = i < values.size() ? values[i] : std::string_view{};
         const std::string_view stored = utf8::cutToWidth(given, fields_[i].width);
-        if (fields_[i].required && withoutTrailingBlanks(stored).empty())
+        if (fields_[i].required && withoutTrailingBlanks(stored).empty()) {
+            records_.resize(start);
             return "Field " + fields_[i].name + " is required, but not supplied.";
-        record.replace(offsets_[i], stored.size(), stored);
+        }
+        std::copy(stored.begin(), stored.end(), record + offsets_[i]);
     }
-    records_ += record;
     ++recordCount_;
     return std::nullopt;
+}
+
+void Dbf7Table::reserve(std::size_t records)
+{
+    reserveWithHugePages(records_, records * recordSize_);
 }
 
 bool Dbf7Table::isDeleted(std::uint32_t row) const
@@ -99,32 +108,45 @@ std::size_t Dbf7Table::headerSize() const
 
 std::string Dbf7Table::image() const
 {
-    std::string out(headerSize(), '\0');
-    out[layout::kVersion] = static_cast<char>(layout::kLevel7);
-    out[layout::kDate] = static_cast<char>(lastUpdate_.yearsSince1900);
-    out[layout::kDate + 1] = static_cast<char>(lastUpdate_.month);
-    out[layout::kDate + 2] = static_cast<char>(lastUpdate_.day);
-    putLittleEndian(out, layout::kRecordCount, recordCount_, 4);
-    putLittleEndian(out, layout::kHeaderLength, static_cast<std::uint32_t>(headerSize()), 2);
-    putLittleEndian(out, layout::kRecordLength, static_cast<std::uint32_t>(recordSize_), 2);
-    out[layout::kDriverId] = static_cast<char>(driver_.id);
-    out.replace(layout::kDriverName, driver_.name.size(), driver_.name);
+    std::string out;
+    out.reserve(headerSize() + records_.size() + 1);
+    writeImage([&out](std::string_view piece) { out += piece; });
+    return out;
+}
+
+void Dbf7Table::writeImage(const std::function<void(std::string_view)> &write) const
+{
+    std::string header(headerSize(), '\0');
+    header[layout::kVersion] = static_cast<char>(layout::kLevel7);
+    header[layout::kDate] = static_cast<char>(lastUpdate_.yearsSince1900);
+    header[layout::kDate + 1] = static_cast<char>(lastUpdate_.month);
+    header[layout::kDate + 2] = static_cast<char>(lastUpdate_.day);
+    putLittleEndian(header, layout::kRecordCount, recordCount_, 4);
+    putLittleEndian(header, layout::kHeaderLength, static_cast<std::uint32_t>(headerSize()), 2);
+    putLittleEndian(header, layout::kRecordLength, static_cast<std::uint32_t>(recordSize_), 2);
+    header[layout::kDriverId] = static_cast<char>(driver_.id);
+    header.replace(layout::kDriverName, driver_.name.size(), driver_.name);
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const std::size_t at = layout::kHeaderSize + i * layout::kDescriptorSize;
-        out.replace(at, fields_[i].name.size(), fields_[i].name);
-        out[at + layout::kFieldType] = fields_[i].type;
-        out[at + layout::kFieldWidth] = static_cast<char>(fields_[i].width);
+        header.replace(at, fields_[i].name.size(), fields_[i].name);
+        header[at + layout::kFieldType] = fields_[i].type;
+        header[at + layout::kFieldWidth] = static_cast<char>(fields_[i].width);
     }
-    out.back() = layout::kTerminator;
-    out.reserve(out.size() + records_.size() + 1);
-    out += records_;
-    out += layout::kEndOfFile;
-    return out;
+    header.back() = layout::kTerminator;
+    write(header);
+    write(records_);
+    write(std::string_view(&layout::kEndOfFile, 1));
 }
 
 Dbf7Table::ReadResult Dbf7Table::fromImage(std::string_view bytes)
 {
     return Dbf7ImageReader(bytes).read();
+}
+
+Dbf7Table::ReadResult Dbf7Table::fromOwnedImage(std::string image)
+{
+    const std::string_view bytes = image;
+    return Dbf7ImageReader(bytes).read(&image);
 }
 
 } // namespace lexorama::index

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
     /// field left blank: "Field %s is required, but not supplied."); the table is then unchanged.
     std::optional<std::string> append(const std::vector<std::string_view> &values);
 
+    /// Makes room for this many records in all, so that appending them moves no memory.
+    void reserve(std::size_t records);
+
     std::uint32_t recordCount() const { return recordCount_; }
     bool isDeleted(std::uint32_t row) const;
     /// The stored bytes of a field with trailing blanks trimmed. row < recordCount(),
@@ -55,9 +59,13 @@ public:
 
     /// The complete file image: header, field descriptors, 0x0D, records, 0x1A.
     std::string image() const;
+    /// The same image given to write in a few pieces, in order, without a copy of the records.
+    void writeImage(const std::function<void(std::string_view)> &write) const;
 
     /// Reads a file image back; a damaged image gives an error and no table.
     static ReadResult fromImage(std::string_view bytes);
+    /// The same, taking the image's memory over for the records.
+    static ReadResult fromOwnedImage(std::string image);
 
 private:
     friend class Dbf7ImageReader;

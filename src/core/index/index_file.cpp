@@ -1,29 +1,49 @@
 #include "index/index_file.h"
 
 #include "common/atomic_file.h"
+#include "common/huge_pages.h"
+#include "index/dbf7_layout.h"
+#include "lexicon/whole_file.h"
 
 #include <zlib.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <optional>
 
 namespace lexorama::index {
 namespace {
 
-constexpr std::size_t kInputChunk = 65536;
-constexpr std::size_t kOutputChunk = 16384;
+namespace layout = dbf7_layout;
 
-/// Inflates a zlib stream fed in pieces, keeping what comes out.
+constexpr std::size_t kFirstOutput = 64 * 1024;
+// Deflate cannot shrink anything by more than this: no damaged header may make us reserve more.
+constexpr std::size_t kMaxDeflateRatio = 1032;
+
+/// The size of the whole image as its dBASE header states it, once the header's first bytes
+/// are at hand; 0 when they are not.
+std::size_t statedImageSize(std::string_view start)
+{
+    if (start.size() < layout::kRecordLength + 2)
+        return 0;
+    const auto at = [start](std::size_t i) { return std::size_t{static_cast<unsigned char>(start[i])}; };
+    const std::size_t records = at(layout::kRecordCount) | at(layout::kRecordCount + 1) << 8
+        | at(layout::kRecordCount + 2) << 16 | at(layout::kRecordCount + 3) << 24;
+    const std::size_t header = at(layout::kHeaderLength) | at(layout::kHeaderLength + 1) << 8;
+    const std::size_t record = at(layout::kRecordLength) | at(layout::kRecordLength + 1) << 8;
+    return header + records * record + 1;
+}
+
+/// Inflates a whole zlib stream straight into one buffer, which is sized by the image's header
+/// when it can be.
 class Inflater {
 public:
-    explicit Inflater(std::size_t maxOutput) : maxOutput_(maxOutput)
+    Inflater(std::string_view input, std::size_t maxOutput) : maxOutput_(maxOutput)
     {
         started_ = inflateInit(&stream_) == Z_OK;
+        stream_.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.data()));
+        stream_.avail_in = static_cast<uInt>(input.size());
+        // One byte over the limit tells a stream that goes past it from one that just fills it.
+        bound_ = std::min(maxOutput_ + 1, input.size() * kMaxDeflateRatio + kFirstOutput);
     }
     ~Inflater()
     {
@@ -33,112 +53,140 @@ public:
     Inflater(const Inflater &) = delete;
     Inflater &operator=(const Inflater &) = delete;
 
-    /// Empty while all is well; otherwise why the stream was refused.
-    std::string feed(const char *bytes, std::size_t size)
+    /// Empty when the stream inflated whole; otherwise why it was refused.
+    std::string run()
     {
         if (!started_)
             return "Cannot start zlib decompression.";
-        if (finished_)
-            return size == 0 ? std::string() : "Bytes follow the end of the zlib stream.";
-        stream_.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes));
-        stream_.avail_in = static_cast<uInt>(size);
-        while (stream_.avail_in > 0 && !finished_) {
-            if (std::string error = inflateChunk(); !error.empty())
-                return error;
+        for (;;) {
+            if (produced_ == output_.size() && !grow())
+                return tooLarge();
+            stream_.next_out = reinterpret_cast<Bytef *>(output_.data() + produced_);
+            stream_.avail_out = static_cast<uInt>(std::min<std::size_t>(output_.size() - produced_, 1u << 30));
+            const uInt room = stream_.avail_out;
+            const int status = inflate(&stream_, Z_NO_FLUSH);
+            produced_ += room - stream_.avail_out;
+            if (produced_ > maxOutput_)
+                return tooLarge();
+            if (status == Z_STREAM_END)
+                return stream_.avail_in > 0 ? "Bytes follow the end of the zlib stream." : std::string();
+            if (status == Z_BUF_ERROR && stream_.avail_in == 0)
+                return "The zlib stream is truncated.";
+            if (status != Z_OK && status != Z_BUF_ERROR)
+                return std::string("Not a valid zlib stream (") + (stream_.msg ? stream_.msg : zError(status)) + ").";
         }
-        return stream_.avail_in > 0 ? "Bytes follow the end of the zlib stream." : std::string();
     }
 
-    bool finished() const { return finished_; }
-    std::string takeOutput() { return std::move(output_); }
+    std::string takeOutput()
+    {
+        output_.resize(produced_);
+        return std::move(output_);
+    }
 
 private:
-    std::string inflateChunk()
+    std::string tooLarge() const
     {
-        std::array<char, kOutputChunk> piece;
-        stream_.next_out = reinterpret_cast<Bytef *>(piece.data());
-        stream_.avail_out = static_cast<uInt>(piece.size());
-        const int status = inflate(&stream_, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END)
-            return std::string("Not a valid zlib stream (")
-                   + (stream_.msg ? stream_.msg : zError(status)) + ").";
-        const std::size_t produced = piece.size() - stream_.avail_out;
-        if (produced > maxOutput_ - output_.size())
-            return "The zlib stream inflates to more than " + std::to_string(maxOutput_) + " bytes.";
-        output_.append(piece.data(), produced);
-        finished_ = status == Z_STREAM_END;
-        return {};
+        return "The zlib stream inflates to more than " + std::to_string(maxOutput_) + " bytes.";
+    }
+
+    bool grow()
+    {
+        if (output_.size() >= bound_)
+            return false;
+        std::size_t wanted = std::max(2 * output_.size(), kFirstOutput);
+        if (!sizedByHeader_ && produced_ > 0) {
+            sizedByHeader_ = true;
+            wanted = std::max(wanted, statedImageSize({output_.data(), produced_}));
+        }
+        wanted = std::min(wanted, bound_);
+        reserveWithHugePages(output_, wanted);
+        output_.resize(wanted);
+        return true;
     }
 
     z_stream stream_ {};
     std::size_t maxOutput_;
+    std::size_t bound_ = 0;
     std::string output_;
+    std::size_t produced_ = 0;
     bool started_ = false;
-    bool finished_ = false;
+    bool sizedByHeader_ = false;
 };
 
-/// The inflated content of the file, or why it could not be had.
-std::optional<std::string> inflateFile(const std::string &path, std::size_t maxImageSize, std::string &error)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return std::nullopt;
+/// Deflates pieces at the best compression into one zlib stream.
+class Deflater {
+public:
+    Deflater()
+    {
+        // Level 9 as always; the larger hash table (memory level 9) finds the same matches sooner.
+        started_ = deflateInit2(&stream_, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) == Z_OK;
     }
-    Inflater inflater(maxImageSize);
-    std::array<char, kInputChunk> chunk;
-    std::size_t total = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            error = std::strerror(errno);
-        else
-            error = inflater.feed(chunk.data(), static_cast<std::size_t>(n));
-        total += n > 0 ? static_cast<std::size_t>(n) : 0;
-        if (n <= 0 || !error.empty())
-            break;
+    ~Deflater()
+    {
+        if (started_)
+            deflateEnd(&stream_);
     }
-    ::close(fd);
-    if (error.empty() && !inflater.finished())
-        error = total == 0 ? "The file is empty." : "The zlib stream is truncated.";
-    if (!error.empty())
-        return std::nullopt;
-    return inflater.takeOutput();
-}
+    Deflater(const Deflater &) = delete;
+    Deflater &operator=(const Deflater &) = delete;
 
-std::optional<std::string> compress(const std::string &bytes)
-{
-    uLongf size = compressBound(bytes.size());
-    std::string out(size, '\0');
-    if (compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(bytes.data()),
-                  bytes.size(), Z_BEST_COMPRESSION)
-        != Z_OK)
-        return std::nullopt;
-    out.resize(size);
-    return out;
-}
+    bool add(std::string_view piece) { return started_ && run(piece, Z_NO_FLUSH); }
+    bool finish() { return started_ && run({}, Z_FINISH); }
+    const std::string &output() const { return output_; }
+
+private:
+    bool run(std::string_view piece, int flush)
+    {
+        stream_.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(piece.data()));
+        stream_.avail_in = static_cast<uInt>(piece.size());
+        int status = Z_OK;
+        do {
+            const std::size_t used = output_.size();
+            output_.resize(std::max(used + kFirstOutput, output_.capacity()));
+            stream_.next_out = reinterpret_cast<Bytef *>(output_.data() + used);
+            stream_.avail_out = static_cast<uInt>(output_.size() - used);
+            status = deflate(&stream_, flush);
+            output_.resize(output_.size() - stream_.avail_out);
+        } while (status == Z_OK && (stream_.avail_in > 0 || (flush == Z_FINISH)));
+        return flush == Z_FINISH ? status == Z_STREAM_END : status == Z_OK || status == Z_BUF_ERROR;
+    }
+
+    z_stream stream_ {};
+    std::string output_;
+    bool started_ = false;
+};
 
 } // namespace
 
 std::string IndexFile::save(const Dbf7Table &table, const std::string &path)
 {
-    const std::optional<std::string> stream = compress(table.image());
-    if (!stream)
+    Deflater deflater;
+    bool ok = true;
+    table.writeImage([&](std::string_view piece) {
+        // zlib counts input in 32 bits: a large piece goes in parts.
+        for (std::size_t at = 0; ok && at < piece.size(); at += 1u << 30)
+            ok = deflater.add(piece.substr(at, 1u << 30));
+    });
+    if (!ok || !deflater.finish())
         return path + ": The dictionary index could not be compressed.";
-    return AtomicFile::write(path, *stream);
+    return AtomicFile::write(path, deflater.output());
 }
 
 Dbf7Table::ReadResult IndexFile::load(const std::string &path, std::size_t maxImageSize)
 {
     Dbf7Table::ReadResult result;
-    std::optional<std::string> image = inflateFile(path, maxImageSize, result.error);
-    if (!image) {
-        result.error = path + ": " + result.error;
+    const lexicon::WholeFile file = lexicon::WholeFile::read(path);
+    if (!file.ok())
+        result.error = path + ": " + file.reason();
+    else if (file.size() == 0)
+        result.error = path + ": The file is empty.";
+    if (!result.error.empty())
+        return result;
+    Inflater inflater(file.bytes(), maxImageSize);
+    if (std::string error = inflater.run(); !error.empty()) {
+        result.error = path + ": " + error;
         return result;
     }
-    result = Dbf7Table::fromImage(*image);
+    result = Dbf7Table::fromOwnedImage(inflater.takeOutput());
     if (!result.ok())
         result.error = path + ": " + result.error;
     return result;

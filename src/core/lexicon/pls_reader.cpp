@@ -1,65 +1,28 @@
 #include "lexicon/pls_reader.h"
 
 #include "common/utf8.h"
-#include "lexicon/large_buffer.h"
 #include "lexicon/parse_arena.h"
 #include "lexicon/pls_frame.h"
 #include "lexicon/pls_tree_reader.h"
+#include "lexicon/whole_file.h"
 #include "lexicon/xml_encoding.h"
+#include "lexicon/xml_error_text.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace lexorama::lexicon {
 
 namespace {
 
-constexpr std::size_t kMaxFileSize = std::size_t(1) << 31;
 // A copy of the file's start is kept before the in-place parse takes the text apart, for the
 // root's start tag.
 constexpr std::size_t kStartCopy = 64 * 1024;
-
-const char *describe(pugi::xml_parse_status status)
-{
-    switch (status) {
-    case pugi::status_out_of_memory: return "недостаточно памяти";
-    case pugi::status_unrecognized_tag: return "нераспознанная разметка";
-    case pugi::status_bad_pi: return "ошибка в объявлении XML или инструкции обработки";
-    case pugi::status_bad_comment: return "ошибка в комментарии";
-    case pugi::status_bad_cdata: return "ошибка в разделе CDATA";
-    case pugi::status_bad_doctype: return "ошибка в объявлении типа документа";
-    case pugi::status_bad_pcdata: return "ошибка в тексте";
-    case pugi::status_bad_start_element: return "ошибка в начальном теге";
-    case pugi::status_bad_attribute: return "ошибка в атрибуте";
-    case pugi::status_bad_end_element: return "ошибка в конечном теге";
-    case pugi::status_end_element_mismatch: return "конечный тег не соответствует начальному";
-    case pugi::status_no_document_element: return "нет корневого элемента";
-    default: return "ошибка разбора XML";
-    }
-}
-
-// text is the file as UTF-8, so characters count the same as in the file's own encoding; a
-// byte-order mark is no character.
-std::string errorAt(const std::string &name, std::string_view text, std::size_t offset, const std::string &what)
-{
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (text.starts_with(bom) && offset >= bom.size()) {
-        text.remove_prefix(bom.size());
-        offset -= bom.size();
-    }
-    const utf8::Position p = utf8::positionOf(text, offset);
-    return "ERROR: " + name + ": строка " + std::to_string(p.line) + ", позиция " + std::to_string(p.column)
-        + ": " + what;
-}
 
 // The start tag whose name begins at nameOffset, as it stands, with CR LF line breaks. An
 // empty-element tag loses its "/": the writer closes the root with an end tag.
@@ -143,12 +106,12 @@ PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &
     // The parser would take a NUL character for the end of the text and drop what follows.
     if (const void *nul = std::memchr(text, 0, size)) {
         const auto offset = static_cast<std::size_t>(static_cast<const char *>(nul) - text);
-        result.error = errorAt(name, original(), offset, "недопустимый символ U+0000");
+        result.error = xmlErrorAt(name, original(), offset, "недопустимый символ U+0000");
         return result;
     }
     const pugi::xml_parse_result parsed = doc.load_buffer_inplace(text, size, options, pugi::encoding_utf8);
     if (!parsed) {
-        result.error = errorAt(name, original(), static_cast<std::size_t>(parsed.offset), describe(parsed.status));
+        result.error = xmlErrorAt(name, original(), static_cast<std::size_t>(parsed.offset), describeXmlError(parsed.status));
         return result;
     }
     if (const auto bad = badDeclaration(doc, text)) {
@@ -172,7 +135,7 @@ PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &
     if (!read || badRootOffset) {
         const std::size_t offset = badRootOffset.value_or(reader.badOffset());
         result = PlsReader::Result();
-        result.error = errorAt(name, original(), offset, "недопустимая последовательность UTF-8");
+        result.error = xmlErrorAt(name, original(), offset, "недопустимая последовательность UTF-8");
     }
     return result;
 }
@@ -197,56 +160,19 @@ PlsReader::Result parseBytes(char *bytes, std::size_t size, const std::string &n
     return parseInPlace(bytes, size, name, original);
 }
 
-struct FileBytes {
-    LargeBuffer buffer;
-    std::size_t size = 0;
-};
-
-std::optional<FileBytes> readWhole(const std::string &path, std::string &error)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0) {
-        error = "ERROR: " + path + ": " + std::strerror(errno);
-        if (fd >= 0)
-            ::close(fd);
-        return std::nullopt;
-    }
-    if (static_cast<std::size_t>(info.st_size) > kMaxFileSize) {
-        error = "ERROR: " + path + ": файл слишком велик для словаря";
-        ::close(fd);
-        return std::nullopt;
-    }
-    const auto wanted = static_cast<std::size_t>(info.st_size);
-    FileBytes file {LargeBuffer(wanted), 0};
-    while (file.size < wanted) {
-        const ssize_t n = ::read(fd, file.buffer.data() + file.size, wanted - file.size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            error = "ERROR: " + path + ": " + std::strerror(errno);
-        if (n <= 0)
-            break; // an error, or the file got shorter
-        file.size += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (!error.empty())
-        return std::nullopt;
-    return file;
-}
-
 } // namespace
 
 PlsReader::Result PlsReader::readFile(const std::string &path)
 {
-    Result result;
-    std::optional<FileBytes> file = readWhole(path, result.error);
-    if (!file)
+    WholeFile file = WholeFile::read(path);
+    if (!file.ok()) {
+        Result result;
+        result.error = "ERROR: " + path + ": " + file.reason();
         return result;
-    return parseBytes(file->buffer.data(), file->size, path, [&path] {
-        std::string ignored;
-        std::optional<FileBytes> again = readWhole(path, ignored);
-        return again ? std::string(again->buffer.data(), again->size) : std::string();
+    }
+    return parseBytes(file.data(), file.size(), path, [&path] {
+        const WholeFile again = WholeFile::read(path);
+        return again.ok() ? std::string(again.bytes()) : std::string();
     });
 }
 
