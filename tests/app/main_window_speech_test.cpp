@@ -134,6 +134,7 @@ void MainWindowSpeechTest::reinitDuringAWaitRunsWhenTheWaitIsOver()
     });
     if (warmUp) {
         f->window->menuAction(QStringLiteral("AutoloadDicMenuItem"))->setChecked(true);
+        f->prompts.answerFile(QString()); // no active dictionaries: the index build asks for them
         f->window->FormActivate();
     } else {
         f->window->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->actions().at(3)->trigger(); // "Список фонем"
@@ -143,7 +144,9 @@ void MainWindowSpeechTest::reinitDuringAWaitRunsWhenTheWaitIsOver()
     QCOMPARE(f->window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->count(), 2);
     if (!warmUp)
         QVERIFY(!spoken().empty()); // the playback went on with the new engine
-    QCOMPARE(f->prompts.messages(), QStringList());
+    const QStringList indexMessages = {QStringLiteral("Укажите в настройках программы активные словари для IVONA TTS."),
+                                       QStringLiteral("Проиндексируйте словари.")};
+    QCOMPARE(f->prompts.messages(), warmUp ? indexMessages : QStringList());
 }
 
 void MainWindowSpeechTest::failingEngineIsReportedAndReadingFindsNoVoice()

@@ -115,7 +115,7 @@ PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &
         return result;
     }
     if (const auto bad = badDeclaration(doc, text)) {
-        result.error = errorAt(name, original(), *bad, describe(pugi::status_bad_pi));
+        result.error = xmlErrorAt(name, original(), *bad, describeXmlError(pugi::status_bad_pi));
         return result;
     }
     result.records.reserve(size / 96); // a lexeme of the usual size takes about 100 bytes
