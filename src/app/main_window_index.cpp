@@ -114,7 +114,8 @@ bool MainWindow::LoadingIndexPLS(bool silent)
     if (!loaded.ok()) {
         if (!silent)
             showStatus(QString());
-        prompts_.message(QString::fromStdString(loaded.error)); // the window goes on without an index
+        // The window goes on without an index.
+        prompts_.message(QStringLiteral("Не удалось загрузить индекс словарей. ") + QString::fromStdString(loaded.error));
         return false;
     }
     index_.open(std::move(*loaded.table));

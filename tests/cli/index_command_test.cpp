@@ -81,7 +81,7 @@ TEST_F(IndexCommandTest, DamagedIndexFileIsRefusedWithItsName)
     const CliRun r = runCliCaptured({"index", "dump", index});
     EXPECT_EQ(r.code, BadInput);
     EXPECT_EQ(r.out, "");
-    EXPECT_THAT(r.err, ::testing::StartsWith("ERROR: " + index + ": Not a valid zlib stream"));
+    EXPECT_THAT(r.err, ::testing::StartsWith("ERROR: " + index + ": Это не поток zlib"));
 }
 
 TEST_F(IndexCommandTest, BadUsageIsRefused)

@@ -54,15 +54,15 @@ Dbf7Table::ReadResult Dbf7ImageReader::read(std::string *owned) const
 std::string Dbf7ImageReader::checkHeader() const
 {
     if (bytes_.size() < layout::kHeaderSize)
-        return "The dBASE table is too short: " + std::to_string(bytes_.size())
-               + " bytes, its header alone needs " + std::to_string(layout::kHeaderSize) + ".";
+        return "Таблица dBASE слишком коротка: " + std::to_string(bytes_.size())
+               + " байт, а одному заголовку нужно " + std::to_string(layout::kHeaderSize) + ".";
     const auto version = static_cast<unsigned char>(bytes_[layout::kVersion]);
     if ((version & 0x07) != layout::kLevel7)
-        return "Not a dBASE 7 table: its version byte is " + hexByte(version) + ".";
+        return "Это не таблица dBASE 7: байт версии " + hexByte(version) + ".";
     const std::size_t headerSize = littleEndian(layout::kHeaderLength, 2);
     if (headerSize <= layout::kHeaderSize || headerSize > bytes_.size())
-        return "The dBASE header size " + std::to_string(headerSize) + " does not fit a table of "
-               + std::to_string(bytes_.size()) + " bytes.";
+        return "Размер заголовка dBASE " + std::to_string(headerSize) + " не подходит к таблице из "
+               + std::to_string(bytes_.size()) + " байт.";
     return {};
 }
 
@@ -72,15 +72,15 @@ std::string Dbf7ImageReader::readFields(std::vector<DbfField> &fields) const
     std::size_t at = layout::kHeaderSize;
     while (bytes_[at] != layout::kTerminator) {
         if (at + layout::kDescriptorSize >= headerSize)
-            return "The dBASE field descriptors run past the header size " + std::to_string(headerSize)
-                   + " (no 0x0D after " + std::to_string(fields.size()) + " fields).";
+            return "Описания полей dBASE выходят за размер заголовка " + std::to_string(headerSize)
+                   + " (нет 0x0D после " + std::to_string(fields.size()) + " полей).";
         DbfField field;
         field.name = zeroFilled(at, layout::kNameSize);
         field.type = bytes_[at + layout::kFieldType];
         field.width = static_cast<std::uint8_t>(bytes_[at + layout::kFieldWidth]);
         if (field.name.empty() || field.width == 0)
-            return "The dBASE field descriptor " + std::to_string(fields.size() + 1) + " is damaged: "
-                   + (field.name.empty() ? "no name." : "no width.");
+            return "Описание поля dBASE " + std::to_string(fields.size() + 1) + " повреждено: "
+                   + (field.name.empty() ? "нет имени." : "нет ширины.");
         fields.push_back(std::move(field));
         at += layout::kDescriptorSize;
     }
@@ -91,13 +91,13 @@ std::string Dbf7ImageReader::checkRecords(std::size_t recordSize) const
 {
     const std::size_t declared = littleEndian(layout::kRecordLength, 2);
     if (declared != recordSize)
-        return "The dBASE record size " + std::to_string(declared) + " does not match its fields, which take "
-               + std::to_string(recordSize) + " bytes with the deletion flag.";
+        return "Размер записи dBASE " + std::to_string(declared) + " не совпадает с её полями: они занимают "
+               + std::to_string(recordSize) + " байт вместе с признаком удаления.";
     const std::uint64_t count = littleEndian(layout::kRecordCount, 4);
     const std::size_t available = bytes_.size() - littleEndian(layout::kHeaderLength, 2);
     if (count * recordSize > available)
-        return "The dBASE table is truncated: its header counts " + std::to_string(count)
-               + " records, but only " + std::to_string(available / recordSize) + " follow.";
+        return "Таблица dBASE обрезана: заголовок насчитывает записей " + std::to_string(count)
+               + ", а за ним следует только " + std::to_string(available / recordSize) + ".";
     return {};
 }
 

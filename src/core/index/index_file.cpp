@@ -57,7 +57,7 @@ public:
     std::string run()
     {
         if (!started_)
-            return "Cannot start zlib decompression.";
+            return "Не удалось начать распаковку zlib.";
         for (;;) {
             if (produced_ == output_.size() && !grow())
                 return tooLarge();
@@ -69,11 +69,11 @@ public:
             if (produced_ > maxOutput_)
                 return tooLarge();
             if (status == Z_STREAM_END)
-                return stream_.avail_in > 0 ? "Bytes follow the end of the zlib stream." : std::string();
+                return stream_.avail_in > 0 ? "После конца потока zlib есть лишние байты." : std::string();
             if (status == Z_BUF_ERROR && stream_.avail_in == 0)
-                return "The zlib stream is truncated.";
+                return "Поток zlib обрезан.";
             if (status != Z_OK && status != Z_BUF_ERROR)
-                return std::string("Not a valid zlib stream (") + (stream_.msg ? stream_.msg : zError(status)) + ").";
+                return std::string("Это не поток zlib, или он повреждён (") + (stream_.msg ? stream_.msg : zError(status)) + ").";
         }
     }
 
@@ -86,7 +86,7 @@ public:
 private:
     std::string tooLarge() const
     {
-        return "The zlib stream inflates to more than " + std::to_string(maxOutput_) + " bytes.";
+        return "Поток zlib распаковывается больше чем в " + std::to_string(maxOutput_) + " байт.";
     }
 
     bool grow()
@@ -167,7 +167,7 @@ std::string IndexFile::save(const Dbf7Table &table, const std::string &path)
             ok = deflater.add(piece.substr(at, 1u << 30));
     });
     if (!ok || !deflater.finish())
-        return path + ": The dictionary index could not be compressed.";
+        return path + ": не удалось сжать индекс словарей.";
     return AtomicFile::write(path, deflater.output());
 }
 
@@ -178,7 +178,7 @@ Dbf7Table::ReadResult IndexFile::load(const std::string &path, std::size_t maxIm
     if (!file.ok())
         result.error = path + ": " + file.reason();
     else if (file.size() == 0)
-        result.error = path + ": The file is empty.";
+        result.error = path + ": Файл пуст.";
     if (!result.error.empty())
         return result;
     Inflater inflater(file.bytes(), maxImageSize);

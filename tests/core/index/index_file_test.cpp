@@ -89,11 +89,11 @@ TEST(IndexFile, DamagedFilesAreRefusedWithTheFileNamedAndTheReason)
         std::string reason;
     } rows[] = {
         {"missing", std::nullopt, std::strerror(ENOENT)},
-        {"empty", "", "The file is empty."},
-        {"not zlib", "grapheme,phoneme,lexname\n", "Not a valid zlib stream (incorrect header check)."},
-        {"truncated stream", stream.substr(0, stream.size() / 2), "The zlib stream is truncated."},
-        {"check sum broken", stream.substr(0, stream.size() - 1) + '\x55', "Not a valid zlib stream (incorrect data check)."},
-        {"bytes after the stream", stream + "x", "Bytes follow the end of the zlib stream."},
+        {"empty", "", "Файл пуст."},
+        {"not zlib", "grapheme,phoneme,lexname\n", "Это не поток zlib, или он повреждён (incorrect header check)."},
+        {"truncated stream", stream.substr(0, stream.size() / 2), "Поток zlib обрезан."},
+        {"check sum broken", stream.substr(0, stream.size() - 1) + '\x55', "Это не поток zlib, или он повреждён (incorrect data check)."},
+        {"bytes after the stream", stream + "x", "После конца потока zlib есть лишние байты."},
         {"damaged image", zlibStream(shortImage), Dbf7Table::fromImage(shortImage).error},
         {"not a table", zlibStream("hello"), Dbf7Table::fromImage("hello").error},
     };
@@ -117,7 +117,7 @@ TEST(IndexFile, AStreamThatInflatesPastTheLimitIsRefused)
     test::writeFile(path, zlibStream(std::string(100000, '\0')));
 
     EXPECT_EQ(IndexFile::load(path, 99999).error,
-              path + ": The zlib stream inflates to more than 99999 bytes.");
+              path + ": Поток zlib распаковывается больше чем в 99999 байт.");
     EXPECT_EQ(IndexFile::load(path, 100000).error, path + ": " + Dbf7Table::fromImage(std::string(100000, '\0')).error);
 }
 
