@@ -62,9 +62,10 @@ void MainWindow::IndexDicMenuItemClick()
         showStatus(QStringLiteral("Индексация прервана."));
         return;
     }
+    const QString done = QString::fromStdString(index::IndexBuilder::finishedStatus(built));
     index_ = std::move(built.index);
     indexBuilt_ = true;
-    showStatus(QString::fromStdString(index::IndexBuilder::finishedStatus(built)));
+    showStatus(done);
 }
 
 void MainWindow::SaveIndexMenuItemClick()

@@ -120,6 +120,7 @@ void MainWindowIndexTest::buildShowsProgressReportsMissingFilesAndSavesAndLoads(
     QCOMPARE(f->window->dictionaryIndex().rowCount(), 4u);
     QVERIFY2(f->window->statusText().startsWith(QStringLiteral("Индексация завершена. Время обработки: ")),
              qPrintable(f->window->statusText()));
+    QVERIFY2(f->window->statusText().contains(QStringLiteral(". Записей: 4.")), qPrintable(f->window->statusText()));
     QVERIFY(!f->prompts.progressSteps().isEmpty());
     QVERIFY(f->prompts.progressSteps().back().startsWith(QStringLiteral("3/3")));
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -19,18 +20,48 @@ QtPrompts::QtPrompts(QWidget *parent)
 {
 }
 
+namespace {
+
+/// While a box asks or tells something during a long job, the job's progress bar stands aside,
+/// so that its cancel button does not take the keys meant for the box.
+class ProgressAside {
+public:
+    explicit ProgressAside(QProgressDialog *progress) : progress_(progress)
+    {
+        if (progress_ && progress_->isVisible())
+            progress_->hide();
+        else
+            progress_ = nullptr;
+    }
+    ~ProgressAside()
+    {
+        if (progress_)
+            progress_->show();
+    }
+    ProgressAside(const ProgressAside &) = delete;
+    ProgressAside &operator=(const ProgressAside &) = delete;
+
+private:
+    QPointer<QProgressDialog> progress_;
+};
+
+} // namespace
+
 void QtPrompts::message(const QString &text)
 {
+    const ProgressAside aside(progress_);
     QMessageBox::information(parent_, QApplication::applicationDisplayName(), text);
 }
 
 bool QtPrompts::question(const QString &caption, const QString &text)
 {
+    const ProgressAside aside(progress_);
     return QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 Prompts::Reply QtPrompts::questionWithCancel(const QString &caption, const QString &text)
 {
+    const ProgressAside aside(progress_);
     switch (QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return Reply::Yes;
@@ -133,8 +164,11 @@ bool QtPrompts::progress(int done, int total, const QString &what)
     if (!progress_) {
         progress_ = new QProgressDialog(parent_);
         progress_->setWindowModality(Qt::WindowModal);
-        progress_->setCancelButtonText(QStringLiteral("Отмена"));
-        progress_->setMinimumDuration(300);
+        auto *cancel = new QPushButton(QStringLiteral("Отмена"), progress_);
+        cancel->setAutoDefault(false); // Enter meant for a message box must not cancel the job
+        progress_->setCancelButton(cancel);
+        progress_->setWindowTitle(QApplication::applicationDisplayName());
+        progress_->setMinimumDuration(0); // shown before any box it must stand aside for
         progress_->setAutoReset(false);
         progress_->setAutoClose(false);
     }
