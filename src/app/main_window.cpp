@@ -264,7 +264,8 @@ QWidget *MainWindow::buildPages()
     rightRow->setContentsMargins(0, 0, 0, 0);
     DoubleDBGrid = new LexiconGrid(right);
     DoubleDBGrid->setObjectName(QStringLiteral("DoubleDBGrid"));
-    DataSourceDouble = new LexiconTableModel(DoubleTable, allColumns(DoubleTable.layout()), DoubleDBGrid);
+    DataSourceDouble = new LexiconTableModel(DoubleTable, {{0, QStringLiteral("Слово")}, {1, QStringLiteral("Фонема")},
+                                                           {2, QStringLiteral("Словарь")}}, DoubleDBGrid);
     DoubleDBGrid->setTableModel(DataSourceDouble);
     rightRow->addWidget(DoubleDBGrid, 1);
     auto *doublePanel = new QWidget(right);

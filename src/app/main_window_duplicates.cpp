@@ -122,12 +122,13 @@ void MainWindow::ReplacePhonemesMenuItemClick()
         prompts_.message(QStringLiteral("Нет подтверждения обновления."));
         return;
     }
-    // Without an indexing run since start-up, the dictionaries folder of the settings is used.
+    // A dictionary is found among the active ones by its name, else in the dictionaries folder:
+    // the one of the last indexing run, or without one since start-up, the one of the settings.
     const std::string folder = dictionariesFolder_.empty() ? pathBytes(SelectDicDirectoryDialogFileName)
                                                            : dictionariesFolder_;
     const index::SyncResult synced = [&] {
         const BusyCursor busy(feedback_);
-        return index::updatePhonemes(Table1, folder, DoubleTable, feedback_);
+        return index::updatePhonemes(Table1, List2, folder, DoubleTable, feedback_);
     }();
     if (!synced.error.empty()) {
         prompts_.message(QString::fromStdString(synced.error)); // files written before stay written

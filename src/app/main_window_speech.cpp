@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -102,15 +103,17 @@ void MainWindow::wireSpeech()
         connect(bar[i], &QAction::triggered, this, commands[i]);
     }
 
-    const std::pair<const char *, std::function<void()>> doubles[] = {
-        {"Слово со словарем", [this] { readingCommands_->ReadDoubleSpeedButtonClick(DoubleTable); }},
-        {"Список слов", [this] { readingCommands_->StartPlayDoublesSpeedButtonClick(DoubleTable); }},
-        {"Фонема", [this] { readingCommands_->DoublePhonemeSoundSpeedButtonClick(DoubleTable); }},
-        {"Список фонем", [this] { readingCommands_->StartPlayDoublePhonemeSpeedButtonClick(DoubleTable); }},
-        {"Остановить", [this] { readingCommands_->StopPlaySpeedButtonClick(); }},
+    // The duplicates tool bar: pictures only, no hints.
+    const std::pair<QStyle::StandardPixmap, std::function<void()>> doubles[] = {
+        {QStyle::SP_MediaPlay, [this] { readingCommands_->ReadDoubleSpeedButtonClick(DoubleTable); }},
+        {QStyle::SP_MediaSeekForward, [this] { readingCommands_->StartPlayDoublesSpeedButtonClick(DoubleTable); }},
+        {QStyle::SP_MediaPlay, [this] { readingCommands_->DoublePhonemeSoundSpeedButtonClick(DoubleTable); }},
+        {QStyle::SP_MediaSeekForward, [this] { readingCommands_->StartPlayDoublePhonemeSpeedButtonClick(DoubleTable); }},
+        {QStyle::SP_MediaStop, [this] { readingCommands_->StopPlaySpeedButtonClick(); }},
     };
-    for (const auto &[hint, command] : doubles) {
-        QAction *a = ToolBar2->addAction(QString::fromUtf8(hint));
+    ToolBar2->setIconSize(ToolBar1->iconSize());
+    for (const auto &[icon, command] : doubles) {
+        QAction *a = ToolBar2->addAction(style()->standardIcon(icon), QString());
         connect(a, &QAction::triggered, this, command);
     }
 

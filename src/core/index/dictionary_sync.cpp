@@ -7,6 +7,7 @@
 #include "lexicon/pls_reader.h"
 #include "lexicon/record_table.h"
 
+#include <filesystem>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -88,8 +89,17 @@ std::string rewriteDictionary(const std::string &path, const DictionaryChanges &
 
 } // namespace
 
-SyncResult updatePhonemes(RecordTable &lexicon, const std::string &folder, const RecordTable &duplicates,
-                          Feedback &feedback)
+std::string dictionaryPath(const std::vector<std::string> &activeDictionaries, const std::string &folder,
+                           const std::string &name)
+{
+    for (const std::string &path : activeDictionaries)
+        if (std::filesystem::path(path).filename() == name)
+            return path;
+    return folder + "/" + name;
+}
+
+SyncResult updatePhonemes(RecordTable &lexicon, const std::vector<std::string> &activeDictionaries,
+                          const std::string &folder, const RecordTable &duplicates, Feedback &feedback)
 {
     SyncResult result;
     if (duplicates.isEmpty())
@@ -103,7 +113,7 @@ SyncResult updatePhonemes(RecordTable &lexicon, const std::string &folder, const
         changes = changesByDictionary(lexicon);
     }
     for (const DictionaryChanges &dictionary : changes) {
-        const std::string path = folder + "/" + dictionary.file;
+        const std::string path = dictionaryPath(activeDictionaries, folder, dictionary.file);
         if (!feedback.progress(result.filesWritten, changes.size(), path)) {
             result.cancelled = true;
             break;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace lexorama {
 class Feedback;
@@ -23,16 +24,22 @@ struct SyncResult {
     bool cancelled = false;
 };
 
+/// The file of the dictionary the index names name (a file name): the active dictionary with
+/// that file name when there is one (the index was built from them, wherever they lie), else
+/// folder + "/" + name.
+std::string dictionaryPath(const std::vector<std::string> &activeDictionaries, const std::string &folder,
+                           const std::string &name);
+
 /// UpdatePhonemes: writes the transcriptions of the records the lexicon shows into the
-/// dictionaries named by their comment field, files of folder. Does nothing when duplicates is
+/// dictionaries named by their comment field (found by dictionaryPath). Does nothing when duplicates is
 /// empty. Sorts the lexicon by comment, then grapheme (ignoring case; the order stays), and
 /// for each dictionary file reads it through the lossless PLS reader, sets the phoneme of the
 /// first entry whose word equals the record's word, and writes it back atomically with the
 /// byte-order mark, keeping whatever else the file held. Records without a transcription, or
 /// with an empty comment, change no file; each named file is read and written once. Status
-/// texts: "Обрабатывается файл " + path per file (path = folder + "/" + name), "Обновлено
+/// texts: "Обрабатывается файл " + path per file, "Обновлено
 /// файлов: " + count at the end; progress per file, before it is read (false cancels).
-SyncResult updatePhonemes(lexicon::RecordTable &lexicon, const std::string &folder,
-                          const lexicon::RecordTable &duplicates, Feedback &feedback);
+SyncResult updatePhonemes(lexicon::RecordTable &lexicon, const std::vector<std::string> &activeDictionaries,
+                          const std::string &folder, const lexicon::RecordTable &duplicates, Feedback &feedback);
 
 } // namespace lexorama::index

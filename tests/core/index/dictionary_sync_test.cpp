@@ -67,7 +67,7 @@ protected:
     RecordTable duplicates = someDuplicates();
     SyncFeedback feedback;
 
-    SyncResult sync() { return updatePhonemes(lexicon, dir.path(), duplicates, feedback); }
+    SyncResult sync() { return updatePhonemes(lexicon, {}, dir.path(), duplicates, feedback); }
     std::string file(const std::string &name) const { return test::readFile(dir.file(name)); }
 };
 
@@ -193,6 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"BrokenXml", "m.pls", "<lexicon><lexeme>", "m.pls: строка 1"},
                     FailureCase{"Unwritable", kLongestName, ownFile({{"дом", "dom"}}), kLongestName + ": "}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+TEST(DictionaryPath, AnActiveDictionaryOfTheNameWinsOverTheFolder)
+{
+    const std::vector<std::string> active = {"/voice/a.pls", "/elsewhere/b.pls", "/other/B.pls"};
+    EXPECT_EQ(dictionaryPath(active, "/folder", "b.pls"), "/elsewhere/b.pls");
+    EXPECT_EQ(dictionaryPath(active, "/folder", "B.pls"), "/other/B.pls"); // names are exact
+    EXPECT_EQ(dictionaryPath(active, "/folder", "c.pls"), "/folder/c.pls");
+    EXPECT_EQ(dictionaryPath({}, "", "c.pls"), "/c.pls");
+}
 
 } // namespace
 } // namespace lexorama::index
