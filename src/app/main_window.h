@@ -124,6 +124,16 @@ public:
     void UserOptionsMenuItemClick();
     void LoadListPLSMenuItemClick();
     void IvonaOptionMenuItemClick();
+    // Column tools.
+    void EraseTableMenuItemClick();
+    void GraphemeLowerCaseMenuItemClick();
+    void Variant2MenuItemClick();
+    void Variant3MenuItemClick();
+    void SetLexnameMenuItemClick();
+    /// Sets the named field to null in every record shown; with ask, asks first.
+    void ClearFieldName(const QString &fieldName, bool ask);
+    /// Asks for a text and puts it into the named field of every record shown.
+    void SetFieldByName(const QString &fieldName);
 
     /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
     const std::vector<std::string> &activeDictionaries() const { return List2; }
@@ -204,6 +214,7 @@ private:
     void DoubleDBGridTitleClick(int column);
     void wireOptions();
     void restoreBuiltInRules();
+    void wireTools();
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
