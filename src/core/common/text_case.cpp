@@ -1,6 +1,7 @@
 #include "common/text_case.h"
 
 #include <unicode/locid.h>
+#include <unicode/stringoptions.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
