@@ -3,6 +3,7 @@
 #include "lexicon/lexicon_layout.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
