@@ -141,6 +141,7 @@ void MainWindow::FormCreate()
     wireIndex();
     wireDuplicates();
     wireOptions();
+    wireHelp();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });

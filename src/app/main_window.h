@@ -36,6 +36,7 @@ class WordFormsModule;
 
 namespace lexorama::app {
 
+class AboutDialog;
 class DictionaryListDialog;
 class EditPanel;
 class EditPanelReader;
@@ -124,6 +125,8 @@ public:
     void UserOptionsMenuItemClick();
     void LoadListPLSMenuItemClick();
     void IvonaOptionMenuItemClick();
+    // Help.
+    void AboutMenuItemClick();
 
     /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
     const std::vector<std::string> &activeDictionaries() const { return List2; }
@@ -204,6 +207,7 @@ private:
     void DoubleDBGridTitleClick(int column);
     void wireOptions();
     void restoreBuiltInRules();
+    void wireHelp();
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
@@ -268,6 +272,7 @@ private:
     QAction *DataSetDelete = nullptr;
     OptionsDialog *OptionsForm = nullptr;
     DictionaryListDialog *DualListDialog1 = nullptr;
+    AboutDialog *AboutForm = nullptr;
 };
 
 } // namespace lexorama::app
