@@ -29,7 +29,7 @@ PALETTE = [
     (0xA8, 0xCB, 0xEA),  # wave fading away
 ]
 
-MOUTH_X, MOUTH_Y = 20.0, 32.0
+MOUTH_X, MOUTH_Y = 19.0, 32.0
 LIPS_RX = 15.0
 # How far the mouth is open in each frame: it opens, says something, closes again.
 OPENING = [1.5, 4.0, 6.0, 7.0, 5.0, 3.0, 5.0, 2.5]
@@ -55,11 +55,12 @@ def draw_mouth(pixels, opening):
 
 
 def draw_waves(pixels, frame):
-    # Three arcs move out from the mouth, one step a frame, and start again near it.
-    step = 5.0
+    # Three arcs move out from the mouth, one step a frame, and start again near it; the
+    # furthest stays inside the picture.
+    step = 3.5
     for wave in range(3):
-        radius = 19.0 + ((frame + wave * FRAMES / 3.0) % FRAMES) * step
-        colour = WAVE if radius < 30 else WAVE_PALE if radius < 40 else WAVE_FAINT
+        radius = 17.0 + ((frame + wave * FRAMES / 3.0) % FRAMES) * step
+        colour = WAVE if radius < 25 else WAVE_PALE if radius < 33 else WAVE_FAINT
         for y in range(SIZE):
             for x in range(SIZE):
                 dx, dy = x + 0.5 - MOUTH_X, y + 0.5 - MOUTH_Y
