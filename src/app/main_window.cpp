@@ -142,6 +142,7 @@ void MainWindow::FormCreate()
     wireDuplicates();
     wireOptions();
     wireTools();
+    wireHelp();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });

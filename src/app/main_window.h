@@ -36,6 +36,7 @@ class WordFormsModule;
 
 namespace lexorama::app {
 
+class AboutDialog;
 class DictionaryListDialog;
 class EditPanel;
 class EditPanelReader;
@@ -134,6 +135,8 @@ public:
     void ClearFieldName(const QString &fieldName, bool ask);
     /// Asks for a text and puts it into the named field of every record shown.
     void SetFieldByName(const QString &fieldName);
+    // Help.
+    void AboutMenuItemClick();
 
     /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
     const std::vector<std::string> &activeDictionaries() const { return List2; }
@@ -215,6 +218,7 @@ private:
     void wireOptions();
     void restoreBuiltInRules();
     void wireTools();
+    void wireHelp();
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
@@ -279,6 +283,7 @@ private:
     QAction *DataSetDelete = nullptr;
     OptionsDialog *OptionsForm = nullptr;
     DictionaryListDialog *DualListDialog1 = nullptr;
+    AboutDialog *AboutForm = nullptr;
 };
 
 } // namespace lexorama::app
