@@ -4,6 +4,7 @@
 #include "app/record_navigator.h"
 #include "app/window_feedback.h"
 #include "common/settings_file.h"
+#include "exchange/export_format.h"
 #include "index/dictionary_index.h"
 #include "lexicon/panel_edits.h"
 #include "lexicon/record_table.h"
@@ -137,6 +138,11 @@ public:
     void SetFieldByName(const QString &fieldName);
     // Help.
     void AboutMenuItemClick();
+    // Exports to LIST, DIC and TXT files and of the duplicates.
+    void ListMenuItemClick();
+    void ExportDicMenuItemClick();
+    void ExportCSVMenuItemClick();
+    void ExportDoublesMenuItemClick();
 
     /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
     const std::vector<std::string> &activeDictionaries() const { return List2; }
@@ -219,6 +225,9 @@ private:
     void restoreBuiltInRules();
     void wireTools();
     void wireHelp();
+    void wireExports();
+    void exportWithPreset(const QString &extension, int filterIndex, exchange::ExportFormat format);
+    void exportTable(const lexicon::RecordTable &table, exchange::ExportFormat format);
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
@@ -250,6 +259,8 @@ private:
     int ComboBox1ItemIndex = 0;
     DialogPlace IvonaDicOpenDialog;
     DialogPlace SaveDialog1;
+    // The save dialog the exports share; it keeps its last file name and folder.
+    FileDialogSpec SaveDialog2;
 
     // The dictionary index, whether it is usable, the folder of the last indexing run and the
     // filter code of the "Фильтр" selector.
