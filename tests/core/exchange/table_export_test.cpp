@@ -87,11 +87,12 @@ TEST(TableExport, OnlyTheRecordsShownAreWrittenInTheOrderShownAndTheCursorStays)
     table.setFilter([](const lexicon::Record &r) { return r.text(lexicon::Tag) == "2" || r.text(lexicon::Tag) == "1"; });
     table.sortBy(lexicon::Grapheme, true);
     table.moveTo(1);
-    EXPECT_EQ(TableExport::bytes(table, ExportFormat::List), "\xEF\xBB\xBF" "собака=sɐˈbakə\r\na=b=ˈa\r\n");
+    // Descending in the Russian order: the Latin word comes first, unlike in creation order.
+    EXPECT_EQ(TableExport::bytes(table, ExportFormat::List), "\xEF\xBB\xBF" "a=b=ˈa\r\nсобака=sɐˈbakə\r\n");
     EXPECT_EQ(TableExport::bytes(table, ExportFormat::Dic),
-              "\xEF\xBB\xBF" "собака=<phoneme ph=\"sɐˈbakə\"/>\r\na=b=<phoneme ph=\"ˈa\"/>\r\n");
+              "\xEF\xBB\xBF" "a=b=<phoneme ph=\"ˈa\"/>\r\nсобака=<phoneme ph=\"sɐˈbakə\"/>\r\n");
     EXPECT_EQ(TableExport::bytes(table, ExportFormat::Txt),
-              std::string("\xEF\xBB\xBF") + kHeader + "собака;Собака;;sɐˈbakə;;noun;main;;2\r\na=b;;;ˈa;alias;;;x;y;1\r\n");
+              std::string("\xEF\xBB\xBF") + kHeader + "a=b;;;ˈa;alias;;;x;y;1\r\nсобака;Собака;;sɐˈbakə;;noun;main;;2\r\n");
     EXPECT_EQ(table.position(), 1u);
 }
 
