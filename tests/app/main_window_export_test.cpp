@@ -139,6 +139,7 @@ void MainWindowExportTest::theProposalFollowsTheOpenLexicon()
     writeFileBytes(lexicon, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<lexicon version=\"1.0\" "
                             "xmlns=\"http://www.w3.org/2005/01/pronunciation-lexicon\" alphabet=\"ipa\" xml:lang=\"ru\">"
                             "<lexeme><grapheme>дом</grapheme></lexeme></lexicon>");
+    f->prompts.answerQuestionWithCancel(Prompts::Reply::No); // the two words added in init are not kept
     f->openFile(lexicon);
     f->prompts.answerFile(QString());
     action(QStringLiteral("ExportDicMenuItem"))->trigger();
