@@ -4,6 +4,7 @@
 #include "app/record_navigator.h"
 #include "app/window_feedback.h"
 #include "common/settings_file.h"
+#include "exchange/pls_transfer.h"
 #include "index/dictionary_index.h"
 #include "lexicon/panel_edits.h"
 #include "lexicon/record_table.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,10 @@ public:
     void SetFieldByName(const QString &fieldName);
     // Help.
     void AboutMenuItemClick();
+    // Copy, move and import between PLS files.
+    void ImportPLSMenuItemClick();
+    void CopyToPLSMenuItemClick();
+    void MoveToPLSMenuItemClick();
 
     /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
     const std::vector<std::string> &activeDictionaries() const { return List2; }
@@ -219,6 +225,9 @@ private:
     void restoreBuiltInRules();
     void wireTools();
     void wireHelp();
+    void wireExchangeTransfer();
+    QString chooseTransferTarget(const QString &title);
+    std::optional<exchange::TransferScope> transferScope(const QString &question);
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
@@ -250,6 +259,7 @@ private:
     int ComboBox1ItemIndex = 0;
     DialogPlace IvonaDicOpenDialog;
     DialogPlace SaveDialog1;
+    DialogPlace CopyToPLSDialog;
 
     // The dictionary index, whether it is usable, the folder of the last indexing run and the
     // filter code of the "Фильтр" selector.
