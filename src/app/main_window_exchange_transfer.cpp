@@ -31,12 +31,15 @@ void MainWindow::wireExchangeTransfer()
         connect(menu_->enable(QString::fromLatin1(name)), &QAction::triggered, this, handler);
 }
 
-// CopyToPLSDialog: existing files are merged into, so choosing one asks nothing.
+// CopyToPLSDialog: existing files are merged into, so choosing one asks nothing. Until a target
+// has been chosen it opens in the folder of the open lexicon.
 QString MainWindow::chooseTransferTarget(const QString &title)
 {
     showLexiconPage();
-    const QString path = prompts_.saveFileName({title, QStringLiteral("Файлы PLS|*.pls|Все файлы|*.*"),
-                                                CopyToPLSDialog.directory, CopyToPLSDialog.fileName, false, false});
+    const QString directory =
+        CopyToPLSDialog.directory.isEmpty() ? IvonaDicOpenDialog.directory : CopyToPLSDialog.directory;
+    const QString path = prompts_.saveFileName({title, QStringLiteral("Файлы PLS|*.pls|Все файлы|*.*"), directory,
+                                                CopyToPLSDialog.fileName, false, false});
     if (!path.isEmpty())
         CopyToPLSDialog = {QFileInfo(path).absolutePath(), QFileInfo(path).fileName()};
     return path;
@@ -45,6 +48,7 @@ QString MainWindow::chooseTransferTarget(const QString &title)
 // With nothing marked, the command takes every record shown once the user agrees.
 std::optional<TransferScope> MainWindow::transferScope(const QString &question)
 {
+    storePendingEdits(); // what the panel and the grid show is what goes over
     if (!Table1.marks().empty())
         return TransferScope::Marked;
     showStatus(QStringLiteral("Найдено записей: ") + QString::number(Table1.storedCount()));

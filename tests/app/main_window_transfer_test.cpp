@@ -48,6 +48,7 @@ private slots:
     void copyOrMoveTheMarkedOrAllRecords();
     void theQuestionCountsEveryRecordButOnlyTheShownAreCopied();
     void aTargetThatCannotBeWrittenIsReportedAndTheRecordsStay();
+    void whatThePanelHoldsIsStoredBeforeTheCopy();
     void importAppendsAFileAndCountsTheRecords();
 
 private:
@@ -104,6 +105,7 @@ void MainWindowTransferTest::copyAndMoveAskForTheTargetAsDescribed()
     QCOMPARE(first.filter, QStringLiteral("Файлы PLS|*.pls|Все файлы|*.*"));
     QVERIFY(!first.confirmOverwrite);
     QVERIFY(!first.mustExist);
+    QCOMPARE(first.directory, QCoreApplication::applicationDirPath()); // where the lexicon dialogs start
     // The dialog comes back to the file chosen last.
     QCOMPARE(f->prompts.fileDialogs()[1].directory, f->dir->path());
     QCOMPARE(f->prompts.fileDialogs()[1].fileName, QStringLiteral("Другой.pls"));
@@ -220,6 +222,17 @@ void MainWindowTransferTest::aTargetThatCannotBeWrittenIsReportedAndTheRecordsSt
     QCOMPARE(f->window->statusText(), QString());
 }
 
+void MainWindowTransferTest::whatThePanelHoldsIsStoredBeforeTheCopy()
+{
+    table().last();
+    type(f->box("AliasEdit"), QStringLiteral("пёс"));
+    table().setMarked(2, true);
+    f->prompts.answerFile(target);
+    trigger("CopyToPLSMenuItem");
+    QVERIFY(fileBytes(target).contains("<alias>пёс</alias>"));
+    QCOMPARE(table().recordAt(2).text(lexicon::Alias), "пёс");
+}
+
 void MainWindowTransferTest::importAppendsAFileAndCountsTheRecords()
 {
     const QString source = f->dir->filePath(QStringLiteral("in.pls"));
@@ -233,6 +246,7 @@ void MainWindowTransferTest::importAppendsAFileAndCountsTheRecords()
     const FileDialogSpec &open = f->prompts.fileDialogs().last();
     QCOMPARE(open.title, QStringLiteral("Открыть словарь PLS"));
     QCOMPARE(open.filter, QStringLiteral("Файлы PLS|*.pls"));
+    QCOMPARE(open.directory, QCoreApplication::applicationDirPath());
     QVERIFY(open.mustExist);
     QCOMPARE(words(), QStringList({"дом", "кот", "сад", "дом"}));
     QCOMPARE(QString::fromStdString(std::string(table().recordAt(3).text(lexicon::Lexname))), QStringLiteral("in"));
