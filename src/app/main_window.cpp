@@ -144,6 +144,7 @@ void MainWindow::FormCreate()
     wireTools();
     wireHelp();
     wireExports();
+    wireExchangeTransfer();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });

@@ -5,6 +5,7 @@
 #include "app/window_feedback.h"
 #include "common/settings_file.h"
 #include "exchange/export_format.h"
+#include "exchange/pls_transfer.h"
 #include "index/dictionary_index.h"
 #include "lexicon/panel_edits.h"
 #include "lexicon/record_table.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,10 @@ public:
     void ExportDicMenuItemClick();
     void ExportCSVMenuItemClick();
     void ExportDoublesMenuItemClick();
+    // Copy, move and import between PLS files.
+    void ImportPLSMenuItemClick();
+    void CopyToPLSMenuItemClick();
+    void MoveToPLSMenuItemClick();
 
     /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
     const std::vector<std::string> &activeDictionaries() const { return List2; }
@@ -228,6 +234,9 @@ private:
     void wireExports();
     void exportWithPreset(const QString &extension, int filterIndex, exchange::ExportFormat format);
     void exportTable(const lexicon::RecordTable &table, exchange::ExportFormat format);
+    void wireExchangeTransfer();
+    QString chooseTransferTarget(const QString &title);
+    std::optional<exchange::TransferScope> transferScope(const QString &question);
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
@@ -261,6 +270,7 @@ private:
     DialogPlace SaveDialog1;
     // The save dialog the exports share; it keeps its last file name and folder.
     FileDialogSpec SaveDialog2;
+    DialogPlace CopyToPLSDialog;
 
     // The dictionary index, whether it is usable, the folder of the last indexing run and the
     // filter code of the "Фильтр" selector.

@@ -62,12 +62,6 @@ std::vector<std::pair<std::size_t, const std::string *>> entriesToChange(const R
     return entries;
 }
 
-// The atomic writer names the file, or only its folder when it could not make a temporary file.
-std::string writeFailure(const std::string &path, const std::string &error)
-{
-    return error.starts_with(path) ? "ERROR: " + error : "ERROR: " + path + ": " + error;
-}
-
 /// Reads the dictionary through the lossless reader, sets the transcriptions and writes it
 /// back atomically with the byte-order mark. Empty on success, else the reason naming the file.
 std::string rewriteDictionary(const std::string &path, const DictionaryChanges &changes, Feedback &feedback)
@@ -83,8 +77,7 @@ std::string rewriteDictionary(const std::string &path, const DictionaryChanges &
         dictionary.setStored(lexicon::PhonemeField, *phoneme);
         dictionary.post();
     }
-    const std::string error = lexicon::writePlsFile(dictionary, path, true);
-    return error.empty() ? error : writeFailure(path, error);
+    return lexicon::replacePlsFile(dictionary, path);
 }
 
 } // namespace

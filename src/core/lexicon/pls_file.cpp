@@ -53,6 +53,15 @@ std::string writePlsFile(const RecordTable &table, const std::string &path, bool
     return AtomicFile::write(path, PlsWriter::write(table, byteOrderMark, PlsWriter::today()));
 }
 
+std::string replacePlsFile(const RecordTable &table, const std::string &path)
+{
+    const std::string error = writePlsFile(table, path, true);
+    if (error.empty())
+        return error;
+    // The atomic writer names the file, or only its folder when it could not make a temporary file.
+    return error.starts_with(path) ? "ERROR: " + error : "ERROR: " + path + ": " + error;
+}
+
 bool CreateNewPLS(const std::string &path, Feedback &feedback)
 {
     RecordTable newTable(lexiconLayout());

@@ -28,6 +28,10 @@ bool SaveFilePLS(RecordTable &table, const std::string &path, bool noByteOrderMa
 /// empty on success.
 std::string writePlsFile(const RecordTable &table, const std::string &path, bool byteOrderMark);
 
+/// Writes table with the byte-order mark over another program's dictionary, as writePlsFile
+/// does; empty on success, else "ERROR: " and the system's message, naming the file.
+std::string replacePlsFile(const RecordTable &table, const std::string &path);
+
 /// Writes an empty lexicon file (with byte-order mark).
 bool CreateNewPLS(const std::string &path, Feedback &feedback);
 

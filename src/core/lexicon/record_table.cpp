@@ -387,6 +387,11 @@ std::optional<Bookmark> RecordTable::bookmark() const
     return view_[cursor_];
 }
 
+std::size_t RecordTable::storedCount() const
+{
+    return static_cast<std::size_t>(std::count(alive_.begin(), alive_.end(), true));
+}
+
 bool RecordTable::bookmarkValid(Bookmark bookmark) const
 {
     return alive(bookmark) && rowOf(bookmark).has_value();

@@ -50,6 +50,8 @@ public:
     // Present order and cursor.
     std::size_t recordCount() const { return view_.size(); }
     bool isEmpty() const { return view_.empty(); }
+    /// Every record the table holds, whatever the filter shows.
+    std::size_t storedCount() const;
     /// Row of the cursor in the present order; empty when the table is empty.
     std::optional<std::size_t> position() const;
     bool bof() const { return bof_; }

@@ -1,0 +1,166 @@
+#include "exchange/pls_transfer.h"
+
+#include "common/busy_cursor.h"
+#include "common/feedback.h"
+#include "common/text_case.h"
+#include "lexicon/lexicon_layout.h"
+#include "lexicon/pls_file.h"
+#include "lexicon/pls_reader.h"
+#include "lexicon/record_table.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace lexorama::exchange {
+
+namespace {
+
+using lexicon::Bookmark;
+using lexicon::RecordTable;
+
+/// The records a copy takes, in the order they were added to the lexicon, split by whether
+/// they have a word.
+struct Selection {
+    std::vector<Bookmark> withWord;
+    std::vector<Bookmark> withoutWord;
+};
+
+std::vector<Bookmark> chosenRecords(const RecordTable &lexicon, TransferScope scope)
+{
+    if (scope == TransferScope::Marked)
+        return lexicon.marks();
+    std::vector<Bookmark> shown(lexicon.recordCount());
+    for (std::size_t row = 0; row < shown.size(); ++row)
+        shown[row] = lexicon.bookmarkAt(row);
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+Selection select(const RecordTable &lexicon, TransferScope scope)
+{
+    Selection selection;
+    for (const Bookmark b : chosenRecords(lexicon, scope)) {
+        const bool hasWord = !lexicon.recordAt(*lexicon.rowOf(b)).text(lexicon::Grapheme).empty();
+        (hasWord ? selection.withWord : selection.withoutWord).push_back(b);
+    }
+    return selection;
+}
+
+/// Empties the scratch table on the way in and on every way out.
+class ScratchUse {
+public:
+    explicit ScratchUse(RecordTable &scratch) : scratch_(scratch) { scratch_.emptyTable(); }
+    ~ScratchUse() { scratch_.emptyTable(); }
+    ScratchUse(const ScratchUse &) = delete;
+    ScratchUse &operator=(const ScratchUse &) = delete;
+
+private:
+    RecordTable &scratch_;
+};
+
+/// Reads the target into the scratch table, keeping all it holds; a target that does not exist
+/// gives an empty table. Empty on success, else the reader's message.
+std::string readTarget(RecordTable &scratch, const std::string &target, Feedback &feedback)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(target, error) && !error)
+        return {};
+    lexicon::PlsReader::Result read = lexicon::PlsReader::readFile(target);
+    if (!read.ok())
+        return read.error;
+    lexicon::appendPls(scratch, std::move(read), feedback);
+    return {};
+}
+
+/// Appends the records to the scratch table whole, each with the target's dictionary name and
+/// without comment and tag (the scratch layout has the lexicon's fields in the lexicon's order).
+void appendCopies(const RecordTable &lexicon, const std::vector<Bookmark> &records, const std::string &name,
+                  RecordTable &scratch)
+{
+    scratch.reserve(records.size());
+    for (const Bookmark b : records) {
+        lexicon::Record copy = lexicon.recordAt(*lexicon.rowOf(b));
+        copy.setValue(lexicon::Lexname, name);
+        copy.setValue(lexicon::Comment, std::nullopt);
+        copy.setValue(lexicon::Tag, std::nullopt);
+        scratch.appendRecord(std::move(copy));
+    }
+}
+
+std::string copiedStatus(const std::string &target, const TransferResult &result)
+{
+    std::string text = "Скопировано записей в файл " + target + ": " + std::to_string(result.copied);
+    if (result.skipped != 0)
+        text += ", без слова пропущено: " + std::to_string(result.skipped);
+    return text;
+}
+
+/// Merges the selected records into the target; the lexicon is not changed.
+TransferResult merge(const RecordTable &lexicon, RecordTable &scratch, const std::string &target,
+                     const Selection &selection, Feedback &feedback)
+{
+    BusyCursor busy(feedback);
+    ScratchUse use(scratch);
+    TransferResult result;
+    result.error = readTarget(scratch, target, feedback);
+    if (!result.ok())
+        return result;
+    appendCopies(lexicon, selection.withWord, PlsTransfer::dictionaryName(target), scratch);
+    feedback.status("Копируем в " + target + "...");
+    result.error = lexicon::replacePlsFile(scratch, target);
+    if (!result.ok())
+        return result;
+    result.copied = selection.withWord.size();
+    result.skipped = selection.withoutWord.size();
+    feedback.status(copiedStatus(target, result));
+    return result;
+}
+
+} // namespace
+
+std::string PlsTransfer::dictionaryName(const std::string &path)
+{
+    return toLower(std::filesystem::path(path).stem().string());
+}
+
+TransferResult PlsTransfer::copyTo(RecordTable &lexicon, RecordTable &scratch, const std::string &target,
+                                   TransferScope scope, Feedback &feedback)
+{
+    return merge(lexicon, scratch, target, select(lexicon, scope), feedback);
+}
+
+TransferResult PlsTransfer::moveTo(RecordTable &lexicon, RecordTable &scratch, const std::string &target,
+                                   TransferScope scope, Feedback &feedback)
+{
+    const Selection selection = select(lexicon, scope);
+    TransferResult result = merge(lexicon, scratch, target, selection, feedback);
+    if (!result.ok())
+        return result;
+    {
+        lexicon::DisplayPause paused(lexicon);
+        lexicon.deleteRecords(selection.withWord);
+        lexicon.clearMarks();
+        for (const Bookmark b : selection.withoutWord)
+            lexicon.setMarked(b, true);
+    }
+    feedback.status(result.skipped == 0 ? std::string()
+                                        : "Не перемещено записей без слова: " + std::to_string(result.skipped));
+    return result;
+}
+
+bool PlsTransfer::importFrom(RecordTable &lexicon, const std::string &path, Feedback &feedback)
+{
+    bool read = false;
+    {
+        BusyCursor busy(feedback);
+        lexicon::AfterScrollPause detached(lexicon);
+        read = lexicon::OpenFilePLS(lexicon, path, feedback);
+    }
+    feedback.status("Всего - " + std::to_string(lexicon.recordCount()));
+    return read;
+}
+
+} // namespace lexorama::exchange

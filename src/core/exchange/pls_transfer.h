@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace lexorama {
+class Feedback;
+}
+namespace lexorama::lexicon {
+class RecordTable;
+}
+
+namespace lexorama::exchange {
+
+/// Which records of the lexicon a copy or a move takes.
+enum class TransferScope {
+    /// The marked records; a copy leaves the marks as they are.
+    Marked,
+    /// Every record the lexicon shows under its filter; a copy leaves no marks behind.
+    AllShown,
+};
+
+/// What a copy or a move into a PLS file did.
+struct TransferResult {
+    /// Records written into the target.
+    std::size_t copied = 0;
+    /// Records without a word (null or empty): a PLS entry needs one, so they are not copied and
+    /// a move leaves them in the lexicon, marked.
+    std::size_t skipped = 0;
+    /// Why nothing was done: the target could not be read or written (the reader's or the
+    /// system's message). The target and the lexicon are then as they were. Empty on success.
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+/// Copying, moving and importing lexicon records between the open lexicon and other PLS files,
+/// without opening those files in the lexicon.
+///
+/// A target is merged through the scratch table: it is read there through the lossless PLS
+/// reader (its own entries first, in file order, with whatever markup the fields cannot hold),
+/// the copied records are appended after them in the order they were added to the lexicon, each
+/// whole (words of any length, its own entry markup) with lexname set to the target's dictionary
+/// name and comment and tag made null, and the scratch table is written back over the target in
+/// one step, with the byte-order mark. A target that does not exist is made. No duplicate check
+/// is made. The scratch table is empty before and after.
+class PlsTransfer {
+public:
+    /// The dictionary name of a target file: its name without folder and last extension, lower
+    /// case with full Unicode case mapping ("/any/Names.pls" gives "names").
+    static std::string dictionaryName(const std::string &path);
+
+    /// CopyPLSTo: merges the records of scope into target. Status texts: "Копируем в " + target
+    /// + "..." before writing, then "Скопировано записей в файл " + target + ": " + count, with
+    /// ", без слова пропущено: " + skipped when records were skipped.
+    static TransferResult copyTo(lexicon::RecordTable &lexicon, lexicon::RecordTable &scratch,
+                                 const std::string &target, TransferScope scope, Feedback &feedback);
+
+    /// Copies as copyTo does, then, once the target is safely written, deletes the copied records
+    /// from the lexicon and clears the marks; records skipped for want of a word stay, marked.
+    /// The status bar is emptied at the end, or tells how many records stayed behind.
+    static TransferResult moveTo(lexicon::RecordTable &lexicon, lexicon::RecordTable &scratch,
+                                 const std::string &target, TransferScope scope, Feedback &feedback);
+
+    /// Appends every entry of a PLS file to the lexicon after its records, as the reader gives
+    /// them (OpenFilePLS), with the after-scroll handler detached; then the status "Всего - " +
+    /// the lexicon's record count. A file that cannot be read is reported and adds nothing.
+    static bool importFrom(lexicon::RecordTable &lexicon, const std::string &path, Feedback &feedback);
+};
+
+} // namespace lexorama::exchange

@@ -1,0 +1,338 @@
+#include "exchange/pls_transfer.h"
+
+#include "lexicon/lexicon_layout.h"
+#include "lexicon/pls_reader.h"
+#include "lexicon/pls_writer.h"
+#include "lexicon/record_table.h"
+#include "support/event_feedback.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lexorama::exchange {
+namespace {
+
+using lexicon::RecordTable;
+using Value = std::optional<std::string>;
+
+/// word, phoneme, lexname, comment, tag of a record.
+struct Entry {
+    Value word;
+    Value phoneme;
+    Value lexname;
+    Value comment;
+    Value tag;
+    bool operator==(const Entry &) const = default;
+};
+
+void add(RecordTable &table, const Entry &e)
+{
+    table.append();
+    table.setStored(lexicon::Grapheme, e.word);
+    table.setStored(lexicon::PhonemeField, e.phoneme);
+    table.setStored(lexicon::Lexname, e.lexname);
+    table.setStored(lexicon::Comment, e.comment);
+    table.setStored(lexicon::Tag, e.tag);
+    table.post();
+}
+
+Value valueOf(const lexicon::Record &record, std::size_t field)
+{
+    const auto v = record.value(field);
+    return v ? Value(std::string(*v)) : std::nullopt;
+}
+
+std::vector<Entry> entriesOf(const RecordTable &table)
+{
+    std::vector<Entry> out;
+    for (std::size_t row = 0; row < table.recordCount(); ++row) {
+        const lexicon::Record &r = table.recordAt(row);
+        out.push_back({valueOf(r, lexicon::Grapheme), valueOf(r, lexicon::PhonemeField), valueOf(r, lexicon::Lexname),
+                       valueOf(r, lexicon::Comment), valueOf(r, lexicon::Tag)});
+    }
+    return out;
+}
+
+std::vector<Entry> entriesOfFile(const std::string &path)
+{
+    lexicon::PlsReader::Result read = lexicon::PlsReader::readFile(path);
+    EXPECT_TRUE(read.ok()) << read.error;
+    std::vector<Entry> out;
+    for (const lexicon::Record &r : read.records)
+        out.push_back({valueOf(r, lexicon::Grapheme), valueOf(r, lexicon::PhonemeField), valueOf(r, lexicon::Lexname),
+                       valueOf(r, lexicon::Comment), std::nullopt});
+    return out;
+}
+
+std::string ownFile(const std::vector<Entry> &entries)
+{
+    RecordTable table(lexicon::lexiconLayout());
+    for (const Entry &e : entries)
+        add(table, e);
+    return lexicon::PlsWriter::write(table, false, "01.01.2000");
+}
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+class PlsTransferTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        add(lexicon, {"дом", "dom", "old", "other.pls", "2"});
+        add(lexicon, {"кот", "kot", std::nullopt, std::nullopt, std::nullopt});
+        add(lexicon, {"сад", "sat", "x", "c", "1"});
+    }
+    void mark(std::initializer_list<lexicon::Bookmark> bookmarks)
+    {
+        for (const lexicon::Bookmark b : bookmarks)
+            lexicon.setMarked(b, true);
+    }
+    TransferResult copy(TransferScope scope = TransferScope::Marked)
+    {
+        return PlsTransfer::copyTo(lexicon, scratch, target, scope, feedback);
+    }
+    TransferResult move(TransferScope scope = TransferScope::Marked)
+    {
+        return PlsTransfer::moveTo(lexicon, scratch, target, scope, feedback);
+    }
+
+    test::TempDir dir;
+    RecordTable lexicon{lexicon::lexiconLayout()};
+    RecordTable scratch{lexicon::scratchLayout()};
+    test::EventFeedback feedback;
+    std::string target = dir.file("Names.pls");
+};
+
+TEST_F(PlsTransferTest, CopyIntoAMissingFileMakesItWithTheCopiedRecordsOnly)
+{
+    mark({0, 2});
+    const TransferResult result = copy();
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.copied, 2u);
+    EXPECT_EQ(result.skipped, 0u);
+    EXPECT_EQ(entriesOfFile(target), (std::vector<Entry>{{"дом", "dom", "names", std::nullopt, std::nullopt},
+                                                         {"сад", "sat", "names", std::nullopt, std::nullopt}}));
+    const std::string bytes = test::readFile(target);
+    EXPECT_TRUE(bytes.starts_with(kBom));
+    EXPECT_EQ(bytes.find("<comment>"), std::string::npos);
+    EXPECT_EQ(feedback.statuses, (std::vector<std::string>{"Копируем в " + target + "...",
+                                                          "Скопировано записей в файл " + target + ": 2"}));
+    // The lexicon and its marks stay; the scratch table is left empty.
+    EXPECT_EQ(lexicon.recordCount(), 3u);
+    EXPECT_EQ(lexicon.marks(), (std::vector<lexicon::Bookmark>{0, 2}));
+    EXPECT_EQ(entriesOf(lexicon)[0], (Entry{"дом", "dom", "old", "other.pls", "2"}));
+    EXPECT_TRUE(scratch.isEmpty());
+    EXPECT_EQ(feedback.busyDepth, 0);
+}
+
+TEST_F(PlsTransferTest, CopiesGoAfterTheTargetsEntriesInTheOrderTheyWereAddedAndTwiceGivesTwice)
+{
+    test::writeFile(target, kBom + ownFile({{"лес", "lʲes", "names", std::nullopt, std::nullopt}}));
+    lexicon.sortBy(lexicon::PhonemeField, true); // сад, кот, дом
+    mark({2, 0});
+    ASSERT_TRUE(copy().ok());
+    ASSERT_TRUE(copy().ok());
+    std::vector<std::string> words;
+    for (const Entry &e : entriesOfFile(target))
+        words.push_back(*e.word);
+    EXPECT_EQ(words, (std::vector<std::string>{"лес", "дом", "сад", "дом", "сад"}));
+}
+
+TEST_F(PlsTransferTest, AForeignTargetKeepsItsMarkupAndGetsTheByteOrderMark)
+{
+    const std::string foreign =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- made by hand -->\n"
+        "<lexicon version=\"1.0\" xmlns=\"http://www.w3.org/2005/01/pronunciation-lexicon\" alphabet=\"ipa\" "
+        "xml:lang=\"ru-RU\">\n<meta name=\"author\" content=\"A\"/>\n"
+        "<lexeme xml:id=\"l1\"><grapheme>лес</grapheme><phoneme alphabet=\"x-sampa\">les</phoneme>"
+        "<example>В лесу.</example></lexeme>\n<!-- end of words -->\n</lexicon>\n";
+    test::writeFile(target, foreign);
+    mark({1});
+    ASSERT_TRUE(copy().ok());
+    const std::string bytes = test::readFile(target);
+    EXPECT_TRUE(bytes.starts_with(kBom));
+    for (const char *kept : {"<!-- made by hand -->", "xml:lang=\"ru-RU\"", "<meta name=\"author\" content=\"A\"/>",
+                             "<lexeme xml:id=\"l1\">", "<phoneme alphabet=\"x-sampa\">les</phoneme>",
+                             "<example>В лесу.</example>", "<!-- end of words -->"})
+        EXPECT_NE(bytes.find(kept), std::string::npos) << kept << "\n" << bytes;
+    EXPECT_LT(bytes.find("лес"), bytes.find("кот"));
+}
+
+TEST_F(PlsTransferTest, ACopiedRecordKeepsItsOwnEntryMarkup)
+{
+    RecordTable foreignLexicon(lexicon::lexiconLayout());
+    lexicon::PlsReader::Result read = lexicon::PlsReader::readBytes(
+        "<lexicon><lexeme role=\"noun\"><grapheme>лес</grapheme><example>Лес.</example>"
+        "<comment>c.pls</comment></lexeme></lexicon>",
+        "in.pls");
+    ASSERT_TRUE(read.ok()) << read.error;
+    for (lexicon::Record &r : read.records)
+        foreignLexicon.appendRecord(std::move(r));
+    foreignLexicon.setMarked(0, true);
+    ASSERT_TRUE(PlsTransfer::copyTo(foreignLexicon, scratch, target, TransferScope::Marked, feedback).ok());
+    const std::string bytes = test::readFile(target);
+    EXPECT_NE(bytes.find("role=\"noun\""), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("<example>Лес.</example>"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("<lexname>names</lexname>"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("c.pls"), std::string::npos) << bytes;
+}
+
+TEST_F(PlsTransferTest, RecordsWithoutAWordAreSkippedAndCounted)
+{
+    add(lexicon, {std::nullopt, "p1", std::nullopt, std::nullopt, std::nullopt});
+    add(lexicon, {"", "p2", std::nullopt, std::nullopt, std::nullopt});
+    mark({0, 3, 4});
+    const TransferResult copied = copy();
+    ASSERT_TRUE(copied.ok()) << copied.error;
+    EXPECT_EQ(copied.copied, 1u);
+    EXPECT_EQ(copied.skipped, 2u);
+    EXPECT_EQ(feedback.statuses.back(),
+              "Скопировано записей в файл " + target + ": 1, без слова пропущено: 2");
+
+    const TransferResult moved = move();
+    ASSERT_TRUE(moved.ok()) << moved.error;
+    // The word went over; the two records without one stay, marked, so the user sees them.
+    EXPECT_EQ(lexicon.recordCount(), 4u);
+    EXPECT_EQ(lexicon.marks(), (std::vector<lexicon::Bookmark>{3, 4}));
+    EXPECT_EQ(feedback.statuses.back(), "Не перемещено записей без слова: 2");
+    EXPECT_EQ(entriesOfFile(target).size(), 2u);
+}
+
+TEST_F(PlsTransferTest, WordsOfAnyLengthGoOverWhole)
+{
+    std::string longWord;
+    for (int i = 0; i < 100; ++i)
+        longWord += "слово";
+    const std::string longName = std::string(40, 'n');
+    target = dir.file(longName + ".pls");
+    test::writeFile(target, ownFile({{longWord + "1", "p", std::nullopt, std::nullopt, std::nullopt}}));
+    add(lexicon, {longWord + "2", "p", std::nullopt, std::nullopt, std::nullopt});
+    mark({3});
+    ASSERT_TRUE(copy().ok());
+    EXPECT_EQ(entriesOfFile(target),
+              (std::vector<Entry>{{longWord + "1", "p", std::nullopt, std::nullopt, std::nullopt},
+                                  {longWord + "2", "p", longName, std::nullopt, std::nullopt}}));
+}
+
+TEST_F(PlsTransferTest, AllShownTakesTheFilteredRecordsAndLeavesNoMarks)
+{
+    lexicon.setFilter([](const lexicon::Record &r) { return r.text(lexicon::Grapheme) != "кот"; });
+    ASSERT_TRUE(copy(TransferScope::AllShown).ok());
+    EXPECT_EQ(entriesOfFile(target).size(), 2u);
+    EXPECT_TRUE(lexicon.marks().empty());
+
+    lexicon.clearFilter();
+    ASSERT_TRUE(move(TransferScope::AllShown).ok());
+    EXPECT_TRUE(lexicon.isEmpty());
+    EXPECT_EQ(entriesOfFile(target).size(), 5u);
+    EXPECT_EQ(feedback.statuses.back(), "");
+}
+
+TEST_F(PlsTransferTest, AMoveDeletesTheMovedRecordsAndClearsTheMarks)
+{
+    mark({0, 2});
+    const TransferResult result = move();
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.copied, 2u);
+    EXPECT_EQ(entriesOf(lexicon), (std::vector<Entry>{{"кот", "kot", std::nullopt, std::nullopt, std::nullopt}}));
+    EXPECT_TRUE(lexicon.marks().empty());
+    EXPECT_EQ(entriesOfFile(target).size(), 2u);
+}
+
+// A name with room for the file but not for the temporary file beside it: writing fails for any
+// user, root included.
+const std::string kLongestName = "m" + std::string(250, 'x') + ".pls";
+
+struct FailureCase {
+    const char *name;
+    std::string file;
+    std::optional<std::string> bytes; // the target's contents; none = no file
+    bool moving;
+};
+
+class PlsTransferFailure : public PlsTransferTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PlsTransferFailure, LeavesTheTargetAndTheLexiconAsTheyWere)
+{
+    const FailureCase &c = GetParam();
+    target = dir.file(c.file);
+    if (c.bytes)
+        test::writeFile(target, *c.bytes);
+    mark({0, 1});
+    const std::vector<Entry> before = entriesOf(lexicon);
+
+    const TransferResult result = c.moving ? move() : copy();
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find(c.file), std::string::npos) << result.error;
+    EXPECT_EQ(result.copied, 0u);
+    EXPECT_EQ(entriesOf(lexicon), before);
+    EXPECT_EQ(lexicon.marks(), (std::vector<lexicon::Bookmark>{0, 1}));
+    if (c.bytes) {
+        EXPECT_EQ(test::readFile(target), *c.bytes);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+    EXPECT_TRUE(scratch.isEmpty());
+    EXPECT_EQ(feedback.busyDepth, 0);
+}
+
+const std::string kOwnTarget = ownFile({{"лес", "lʲes", std::nullopt, std::nullopt, std::nullopt}});
+
+INSTANTIATE_TEST_SUITE_P(
+    PlsTransfer, PlsTransferFailure,
+    testing::Values(FailureCase{"UnwritableCopy", kLongestName, kOwnTarget, false},
+                    FailureCase{"UnwritableMove", kLongestName, kOwnTarget, true},
+                    FailureCase{"UnwritableNewFile", kLongestName, std::nullopt, true},
+                    FailureCase{"BrokenTargetCopy", "b.pls", "<lexicon><lexeme>", false},
+                    FailureCase{"BrokenTargetMove", "b.pls", "<lexicon><lexeme>", true}),
+    [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+TEST(PlsTransferName, IsTheFileNameWithoutFolderAndLastExtensionInLowerCase)
+{
+    const std::array<std::pair<std::string, std::string>, 6> cases = {{
+        {"/any/where/Names.pls", "names"},
+        {"ДОМА.PLS", "дома"},
+        {"/x.d/Мой.Словарь.pls", "мой.словарь"},
+        {"/a/ЁЛКИ", "ёлки"},
+        {"/a/İstanbul.pls", "i\xCC\x87stanbul"}, // full case mapping: I with a combining dot
+        {"/a/ΣΟΦΟΣ.pls", "σοφος"},
+    }};
+    for (const auto &[path, name] : cases)
+        EXPECT_EQ(PlsTransfer::dictionaryName(path), name) << path;
+}
+
+TEST(PlsTransferImport, AppendsTheEntriesAfterTheRecordsAndCountsThem)
+{
+    test::TempDir dir;
+    const std::string source = dir.file("in.pls");
+    test::writeFile(source, ownFile({{"лес", "lʲes", "x", "c", std::nullopt}, {"сад", "sat", std::nullopt,
+                                                                                std::nullopt, std::nullopt}}));
+    RecordTable lexicon(lexicon::lexiconLayout());
+    add(lexicon, {"дом", "dom", std::nullopt, std::nullopt, std::nullopt});
+    int scrolls = 0;
+    lexicon.setAfterScroll([&] { ++scrolls; });
+    test::EventFeedback feedback;
+
+    EXPECT_TRUE(PlsTransfer::importFrom(lexicon, source, feedback));
+    EXPECT_EQ(entriesOf(lexicon), (std::vector<Entry>{{"дом", "dom", std::nullopt, std::nullopt, std::nullopt},
+                                                     {"лес", "lʲes", "x", "c", std::nullopt},
+                                                     {"сад", "sat", std::nullopt, std::nullopt, std::nullopt}}));
+    EXPECT_EQ(feedback.statuses.back(), "Всего - 3");
+    EXPECT_EQ(scrolls, 0);
+
+    EXPECT_FALSE(PlsTransfer::importFrom(lexicon, dir.file("missing.pls"), feedback));
+    EXPECT_EQ(lexicon.recordCount(), 3u);
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    EXPECT_NE(feedback.messages[0].find("missing.pls"), std::string::npos);
+    EXPECT_EQ(feedback.statuses.back(), "Всего - 3");
+    EXPECT_EQ(feedback.busyDepth, 0);
+}
+
+} // namespace
+} // namespace lexorama::exchange
