@@ -4,15 +4,11 @@
 // it. Run under a display or with QT_QPA_PLATFORM=offscreen.
 #include "app/lexicon_grid.h"
 #include "app/main_window.h"
-#include "app/prompts/scripted_prompts.h"
-#include "bench_lexicon.h"
+#include "bench_window.h"
 #include "window_timing.h"
 #include "lexicon/pls_reader.h"
-#include "speech/scripted_speech_engine.h"
-#include "wordforms/word_forms_module.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
 #include <string>
@@ -26,19 +22,13 @@ using lexorama::bench::Times;
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const std::size_t lexemes = argc > 1 ? std::stoul(argv[1]) : 200000;
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("big.pls"));
-    bench::generateLexicon(file.toStdString(), lexemes);
+    const bench::BenchLexicon big(argc, argv);
+    const QString &file = big.file;
 
     // As the program starts with a file named on its command line (a silent speech engine).
     const Stopwatch sinceStart;
-    wordforms::WordFormsModule wordForms;
-    app::ScriptedPrompts prompts;
-    const auto speech = [] {
-        return std::make_shared<speech::ScriptedSpeechEngine>(std::vector<speech::VoiceInfo>{{"Русский", "ru"}});
-    };
-    app::MainWindow window(prompts, wordForms, speech, dir.filePath(QStringLiteral("settings.xml")).toStdString());
+    bench::BenchWindow made(big.dir);
+    app::MainWindow &window = made.window;
     auto *grid = window.findChild<app::LexiconGrid *>(QStringLiteral("DBGrid1"));
     PaintCount paints(grid->viewport());
     window.show();
@@ -72,5 +62,5 @@ int main(int argc, char **argv)
     std::printf("  of which reading the file      %.1f (%.1f)\n", read.cpu, read.wall);
     std::printf("  of which the window's part     %.1f\n", open.cpu - read.cpu);
     std::printf("fit the column widths            %.2f\n", fit.cpu);
-    return prompts.unexpected().isEmpty() ? 0 : 1;
+    return made.prompts.unexpected().isEmpty() ? 0 : 1;
 }

@@ -6,19 +6,15 @@
 // Run under a display or with QT_QPA_PLATFORM=offscreen.
 #include "app/lexicon_grid.h"
 #include "app/main_window.h"
-#include "app/prompts/scripted_prompts.h"
-#include "bench_lexicon.h"
+#include "bench_window.h"
 #include "window_timing.h"
 #include "lexicon/lexicon_layout.h"
-#include "speech/scripted_speech_engine.h"
 #include "tools/tag_filter.h"
-#include "wordforms/word_forms_module.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 
@@ -41,17 +37,11 @@ void report(const char *what, const Times &times, double goalMs)
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const std::size_t lexemes = argc > 1 ? std::stoul(argv[1]) : 200000;
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("big.pls"));
-    bench::generateLexicon(file.toStdString(), lexemes);
+    const bench::BenchLexicon big(argc, argv);
+    const QString &file = big.file;
 
-    wordforms::WordFormsModule wordForms;
-    app::ScriptedPrompts prompts;
-    const auto speech = [] {
-        return std::make_shared<speech::ScriptedSpeechEngine>(std::vector<speech::VoiceInfo>{{"Русский", "ru"}});
-    };
-    app::MainWindow window(prompts, wordForms, speech, dir.filePath(QStringLiteral("settings.xml")).toStdString());
+    bench::BenchWindow made(big.dir);
+    app::MainWindow &window = made.window;
     auto *grid = window.findChild<app::LexiconGrid *>(QStringLiteral("DBGrid1"));
     auto *search = window.findChild<QLineEdit *>(QStringLiteral("FindLabeledEdit"));
     auto *sort = window.findChild<QPushButton *>(QStringLiteral("SortToggleBox1"));
@@ -99,5 +89,5 @@ int main(int argc, char **argv)
     int page = 0;
     const Times scroll = best(50, [] {}, handled([&] { bar->setValue((++page * 7919) % bar->maximum()); }));
     report("scrolling to another page", scroll, 0);
-    return prompts.unexpected().isEmpty() ? 0 : 1;
+    return made.prompts.unexpected().isEmpty() ? 0 : 1;
 }
