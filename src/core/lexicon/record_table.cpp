@@ -224,7 +224,7 @@ void RecordTable::post()
             throw std::runtime_error("Поле " + layout_[i].name + " должно иметь значение");
     ++changeCount_;
     if (state_ == TableState::Edit) {
-        forgetSortKey(view_[cursor_]);
+        forgetSortKey(view_[cursor_], buffer_);
         rows_[view_[cursor_]] = std::move(buffer_);
         state_ = TableState::Browse;
         notify([this](TableObserver &o) { o.rowChanged(cursor_); });
@@ -312,6 +312,7 @@ void RecordTable::deleteCurrent()
     alive_[b] = false;
     marked_[b] = false;
     rows_[b] = Record();
+    dropSortKey(b);
     view_.erase(view_.begin() + static_cast<std::ptrdiff_t>(row));
     rowMapValid_ = false;
     if (cursor_ >= view_.size() && !view_.empty())
@@ -333,6 +334,7 @@ void RecordTable::deleteRecords(const std::vector<Bookmark> &bookmarks)
         alive_[b] = false;
         marked_[b] = false;
         rows_[b] = Record();
+        dropSortKey(b);
     }
     std::size_t next = 0;
     std::size_t newCursor = 0;
@@ -411,7 +413,7 @@ void RecordTable::replaceRecord(Bookmark bookmark, Record record)
     if (!alive(bookmark))
         return;
     ++changeCount_;
-    forgetSortKey(bookmark);
+    forgetSortKey(bookmark, record);
     rows_[bookmark] = std::move(record);
     if (controlsDisabled()) {
         changedWhileDisabled_ = true;
@@ -533,16 +535,48 @@ std::string_view RecordTable::sortKeyOf(Bookmark b) const
     return {sortKeyBytes_.data() + sortKeys_[b].start, sortKeys_[b].length};
 }
 
-void RecordTable::forgetSortKey(Bookmark b)
+void RecordTable::forgetSortKey(Bookmark b, const Record &next)
 {
-    if (b < sortKeys_.size())
-        sortKeys_[b] = {}; // its bytes stay in the store until the keys are dropped
+    if (b >= sortKeys_.size() || sortKeys_[b].length == 0)
+        return;
+    const Record &now = rows_[b];
+    const auto same = [&](std::size_t field) { return now.value(field) == next.value(field); };
+    if (!std::all_of(sortFields_.begin(), sortFields_.end(), same))
+        dropSortKey(b);
+}
+
+void RecordTable::dropSortKey(Bookmark b)
+{
+    if (b >= sortKeys_.size())
+        return;
+    staleKeyBytes_ += sortKeys_[b].length;
+    sortKeys_[b] = {};
 }
 
 void RecordTable::clearSortKeys()
 {
     sortKeyBytes_.clear();
     sortKeys_.clear();
+    staleKeyBytes_ = 0;
+}
+
+// Once most of the store holds keys of values since changed, the keys still in use move
+// together into a new store.
+void RecordTable::compactSortKeys()
+{
+    if (staleKeyBytes_ < 4096 || staleKeyBytes_ < sortKeyBytes_.size() / 2)
+        return;
+    std::string kept;
+    kept.reserve(sortKeyBytes_.size() - staleKeyBytes_);
+    for (KeySpan &span : sortKeys_) {
+        if (span.length == 0)
+            continue;
+        const auto start = static_cast<std::uint32_t>(kept.size());
+        kept.append(sortKeyBytes_, span.start, span.length);
+        span.start = start;
+    }
+    sortKeyBytes_ = std::move(kept);
+    staleKeyBytes_ = 0;
 }
 
 void RecordTable::applySort()
@@ -551,6 +585,7 @@ void RecordTable::applySort()
         return;
     std::optional<RussianCollator> collator; // made only when a key is missing
     auto memo = std::make_unique<KeyMemo>();
+    compactSortKeys();
     sortKeys_.resize(rows_.size());
     for (Bookmark b : view_) {
         if (sortKeys_[b].length != 0)

@@ -163,8 +163,10 @@ private:
     void appendSortKey(const Record &record, const RussianCollator &collator, KeyMemo &memo,
                        std::string &out) const;
     std::string_view sortKeyOf(Bookmark b) const;
-    void forgetSortKey(Bookmark b);
+    void forgetSortKey(Bookmark b, const Record &next);
+    void dropSortKey(Bookmark b);
     void clearSortKeys();
+    void compactSortKeys();
     void moveCursor(std::size_t row);
     void scrolled();
     void notify(const std::function<void(TableObserver &)> &event);
@@ -194,6 +196,7 @@ private:
     };
     std::string sortKeyBytes_;
     std::vector<KeySpan> sortKeys_;
+    std::size_t staleKeyBytes_ = 0; // bytes of the store whose records have changed since
     bool sortDescending_ = false;
     std::uint64_t generation_ = 0;
     int disableCount_ = 0;

@@ -3,6 +3,7 @@
 #include "lexicon/record_table.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 
 namespace lexorama::lexicon {
@@ -292,6 +293,39 @@ TEST(RecordTable, ChangedRecordsGetNewSortKeys)
     t.replaceRecord(t.bookmarkAt(2), replaced);
     t.sortBy(Grapheme);
     EXPECT_EQ(words(t), (std::vector<std::string>{"аа", "б", "я"}));
+}
+
+// A word for a number in lower-case Russian letters without ё and й, whose alphabetical order
+// is their byte order.
+std::string letterWord(unsigned n)
+{
+    static const std::string letters = "абвгдежзиклмнопрстуфхцчшщъыьэюя"; // two bytes each
+    const unsigned base = static_cast<unsigned>(letters.size() / 2);
+    std::string word;
+    do {
+        word += letters.substr(2 * (n % base), 2);
+        n /= base;
+    } while (n != 0);
+    return word;
+}
+
+TEST(RecordTable, SortStaysRightThroughManyChangedRecords)
+{
+    RecordTable t(lexiconLayout());
+    for (unsigned i = 0; i < 60; ++i)
+        addWord(t, letterWord(i));
+    for (unsigned round = 1; round <= 60; ++round) {
+        t.sortBy(Grapheme);
+        for (std::size_t row = round % 3; row < t.recordCount(); row += 3) { // the others keep their keys
+            Record r = t.recordAt(row);
+            r.setValue(Grapheme, letterWord(static_cast<unsigned>((round * 1000 + row * 7919) % 100000)));
+            t.replaceRecord(t.bookmarkAt(row), r);
+        }
+        t.sortBy(Grapheme);
+        std::vector<std::string> expected = words(t);
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(words(t), expected) << "round " << round;
+    }
 }
 
 TEST(RecordTable, ClearSortKeepsFilterAndCursor)
