@@ -30,11 +30,9 @@ public:
     lexicon::RecordTable &table() const { return table_; }
     std::size_t fieldOfColumn(int column) const { return columns_.at(static_cast<std::size_t>(column)).field; }
     void setEditable(bool editable) { editable_ = editable; }
-    bool editable() const { return editable_; }
     /// Paints one column title in the colour of the column the table is sorted by; -1 paints
     /// every title in the button-face colour.
     void setSortedColumn(int column);
-    int sortedColumn() const { return sortedColumn_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
