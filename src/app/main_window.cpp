@@ -140,6 +140,8 @@ void MainWindow::FormCreate()
     wireIndex();
     wireDuplicates();
     wireOptions();
+    wireTools();
+    wireHelp();
     wireTable();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });

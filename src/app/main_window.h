@@ -37,6 +37,7 @@ class WordFormsModule;
 
 namespace lexorama::app {
 
+class AboutDialog;
 class DictionaryListDialog;
 class EditPanel;
 class EditPanelReader;
@@ -139,6 +140,18 @@ public:
     void UserOptionsMenuItemClick();
     void LoadListPLSMenuItemClick();
     void IvonaOptionMenuItemClick();
+    // Column tools.
+    void EraseTableMenuItemClick();
+    void GraphemeLowerCaseMenuItemClick();
+    void Variant2MenuItemClick();
+    void Variant3MenuItemClick();
+    void SetLexnameMenuItemClick();
+    /// Sets the named field to null in every record shown; with ask, asks first.
+    void ClearFieldName(const QString &fieldName, bool ask);
+    /// Asks for a text and puts it into the named field of every record shown.
+    void SetFieldByName(const QString &fieldName);
+    // Help.
+    void AboutMenuItemClick();
 
     /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
     const std::vector<std::string> &activeDictionaries() const { return List2; }
@@ -220,6 +233,8 @@ private:
     void DoubleDBGridTitleClick(int column);
     void wireOptions();
     void restoreBuiltInRules();
+    void wireTools();
+    void wireHelp();
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
@@ -285,6 +300,7 @@ private:
     QAction *DataSetDelete = nullptr;
     OptionsDialog *OptionsForm = nullptr;
     DictionaryListDialog *DualListDialog1 = nullptr;
+    AboutDialog *AboutForm = nullptr;
 };
 
 } // namespace lexorama::app

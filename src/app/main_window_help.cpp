@@ -1,0 +1,24 @@
+// The main window's help command: the About box.
+#include "app/about_dialog.h"
+#include "app/main_menu.h"
+#include "app/main_window.h"
+
+#include <QAction>
+
+namespace lexorama::app {
+
+void MainWindow::wireHelp()
+{
+    AboutForm = new AboutDialog(this);
+    connect(menu_->enable(QStringLiteral("AboutMenuItem")), &QAction::triggered, this,
+            &MainWindow::AboutMenuItemClick);
+}
+
+void MainWindow::AboutMenuItemClick()
+{
+    if (startingUp_)
+        return; // the first activation's work is still running
+    prompts_.runDialog(*AboutForm);
+}
+
+} // namespace lexorama::app
