@@ -4,99 +4,31 @@
 // it. Run under a display or with QT_QPA_PLATFORM=offscreen.
 #include "app/lexicon_grid.h"
 #include "app/main_window.h"
-#include "app/prompts/scripted_prompts.h"
-#include "bench_lexicon.h"
+#include "bench_window.h"
+#include "window_timing.h"
 #include "lexicon/pls_reader.h"
-#include "speech/scripted_speech_engine.h"
-#include "wordforms/word_forms_module.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QTemporaryDir>
 #include <QWindow>
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <functional>
 #include <string>
 
 using namespace lexorama;
-
-namespace {
-
-// Counts the paint events of a widget.
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
-// Processor and wall time since it was made, in milliseconds.
-class Stopwatch {
-public:
-    Stopwatch() { wall_.start(); }
-    double cpu() const { return processorMs() - cpuStart_; }
-    double wall() const { return wall_.nsecsElapsed() / 1e6; }
-
-private:
-    static double processorMs()
-    {
-        timespec t {};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-    }
-    double cpuStart_ = processorMs();
-    QElapsedTimer wall_;
-};
-
-struct Times {
-    double cpu = 1e9;
-    double wall = 1e9;
-    void keepBest(const Stopwatch &watch)
-    {
-        cpu = std::min(cpu, watch.cpu());
-        wall = std::min(wall, watch.wall());
-    }
-};
-
-Times best(int runs, const std::function<void()> &prepare, const std::function<void()> &job)
-{
-    Times times;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        const Stopwatch watch;
-        job();
-        times.keepBest(watch);
-    }
-    return times;
-}
-
-} // namespace
+using lexorama::bench::best;
+using lexorama::bench::PaintCount;
+using lexorama::bench::Stopwatch;
+using lexorama::bench::Times;
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const std::size_t lexemes = argc > 1 ? std::stoul(argv[1]) : 200000;
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("big.pls"));
-    bench::generateLexicon(file.toStdString(), lexemes);
+    const bench::BenchLexicon big(argc, argv);
+    const QString &file = big.file;
 
     // As the program starts with a file named on its command line (a silent speech engine).
     const Stopwatch sinceStart;
-    wordforms::WordFormsModule wordForms;
-    app::ScriptedPrompts prompts;
-    const auto speech = [] {
-        return std::make_shared<speech::ScriptedSpeechEngine>(std::vector<speech::VoiceInfo>{{"Русский", "ru"}});
-    };
-    app::MainWindow window(prompts, wordForms, speech, dir.filePath(QStringLiteral("settings.xml")).toStdString());
+    bench::BenchWindow made(big.dir);
+    app::MainWindow &window = made.window;
     auto *grid = window.findChild<app::LexiconGrid *>(QStringLiteral("DBGrid1"));
     PaintCount paints(grid->viewport());
     window.show();
@@ -130,5 +62,5 @@ int main(int argc, char **argv)
     std::printf("  of which reading the file      %.1f (%.1f)\n", read.cpu, read.wall);
     std::printf("  of which the window's part     %.1f\n", open.cpu - read.cpu);
     std::printf("fit the column widths            %.2f\n", fit.cpu);
-    return prompts.unexpected().isEmpty() ? 0 : 1;
+    return made.prompts.unexpected().isEmpty() ? 0 : 1;
 }

@@ -5,7 +5,9 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 
 namespace lexorama::app {
 
@@ -93,7 +95,26 @@ void LexiconGrid::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void LexiconGrid::autoSizeColumns()
+void LexiconGrid::wheelEvent(QWheelEvent *event)
+{
+    const int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    const bool byRecord = model_ && (event->modifiers() & Qt::ControlModifier);
+    for (int i = 0; i < std::abs(steps); ++i) {
+        emit wheelStepped(steps < 0, event->modifiers());
+        if (!byRecord || model_->table().isEmpty())
+            continue;
+        if (steps < 0)
+            model_->table().next();
+        else
+            model_->table().prior();
+    }
+    if (byRecord)
+        event->accept();
+    else
+        QTableView::wheelEvent(event);
+}
+
+void LexiconGrid::autoSizeColumns(bool fill)
 {
     if (!model_)
         return;
@@ -113,7 +134,7 @@ void LexiconGrid::autoSizeColumns()
         total += widths.back();
     }
     const int available = viewport()->width();
-    const int extra = total < available && !widths.empty() ? (available - total) / static_cast<int>(widths.size()) : 0;
+    const int extra = fill && total < available && !widths.empty() ? (available - total) / static_cast<int>(widths.size()) : 0;
     for (int c = 0; c < static_cast<int>(widths.size()); ++c)
         setColumnWidth(c, widths[static_cast<std::size_t>(c)] + extra);
 }

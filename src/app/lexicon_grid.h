@@ -8,7 +8,9 @@ class LexiconTableModel;
 
 /// A data grid over a record table: the selected row follows the table's cursor and clicking a
 /// row moves the cursor. Ctrl+click marks or unmarks a record, Shift+click marks the records
-/// from the cursor to the clicked row; plain clicks and moves keep the marks.
+/// from the cursor to the clicked row; plain clicks and moves keep the marks. With Ctrl each
+/// wheel step moves the cursor one record (the plain wheel scrolls), so that a handler of
+/// wheelStepped can mark or unmark record after record.
 class LexiconGrid : public QTableView {
     Q_OBJECT
 
@@ -17,12 +19,17 @@ public:
 
     void setTableModel(LexiconTableModel *model);
     LexiconTableModel *tableModel() const { return model_; }
-    /// Fits the columns to their titles and to the rows in sight, then stretches them to fill
-    /// the grid.
-    void autoSizeColumns();
+    /// Fits the columns to their titles and to the rows in sight; with fill, they then stretch
+    /// to fill the grid.
+    void autoSizeColumns(bool fill = true);
+
+signals:
+    /// A wheel step, before the grid scrolls or moves for it; down is towards the end.
+    void wheelStepped(bool down, Qt::KeyboardModifiers modifiers);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void followCursor(int row);

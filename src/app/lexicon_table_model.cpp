@@ -50,6 +50,8 @@ QVariant LexiconTableModel::data(const QModelIndex &index, int role) const
 
 QVariant LexiconTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::BackgroundRole && orientation == Qt::Horizontal && section == sortedColumn_)
+        return QBrush(Qt::yellow);
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
@@ -86,6 +88,13 @@ bool LexiconTableModel::setData(const QModelIndex &index, const QVariant &value,
     }
     table_.post();
     return true;
+}
+
+void LexiconTableModel::setSortedColumn(int column)
+{
+    sortedColumn_ = column;
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void LexiconTableModel::marksChanged()

@@ -30,6 +30,9 @@ public:
     lexicon::RecordTable &table() const { return table_; }
     std::size_t fieldOfColumn(int column) const { return columns_.at(static_cast<std::size_t>(column)).field; }
     void setEditable(bool editable) { editable_ = editable; }
+    /// Paints one column title in the colour of the column the table is sorted by; -1 paints
+    /// every title in the button-face colour.
+    void setSortedColumn(int column);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -58,6 +61,7 @@ private:
     lexicon::RecordTable &table_;
     std::vector<Column> columns_;
     bool editable_ = false;
+    int sortedColumn_ = -1;
     int shownCursor_ = -1;
 };
 

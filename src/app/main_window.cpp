@@ -15,7 +15,6 @@
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_file.h"
 #include "phonetics/alphabet_table.h"
-#include "tools/record_marks.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -145,6 +144,7 @@ void MainWindow::FormCreate()
     wireHelp();
     wireExports();
     wireExchangeTransfer();
+    wireTable();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });
@@ -218,9 +218,6 @@ QWidget *MainWindow::buildSearchBar()
                                                         columnsButton, filterLabel, WordsComboBoxEx1})
         row->addWidget(w);
     row->addStretch();
-    // Search and sort join with the table tools; until then they stand disabled.
-    for (QWidget *w : std::initializer_list<QWidget *>{FindLabeledEdit, caseBox, SortToggleBox1})
-        w->setEnabled(false);
     return bar;
 }
 
@@ -381,57 +378,11 @@ void MainWindow::buildPopupMenus()
     DoubleDBGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     popupItem(DoubleDBGrid, "Экспорт данных", "ExportDoubleMenuItem", [this] { ExportDoublesMenuItemClick(); });
     popupItem(DoubleDBGrid, "Удалить помеченные записи", "DeleteSelectedRecordsDoubleGridMenuItem",
-              [this] { deleteMarks(DoubleTable, DataSourceDouble, true); });
+              [this] { DeleteSelectedRecordsDoubleGridMenuItemClick(); });
     popupItem(DoubleDBGrid, "Удалить непомеченные записи", "DeleteUnSelectedRecordsDoubleGridMenuItem",
-              [this] { deleteMarks(DoubleTable, DataSourceDouble, false); });
+              [this] { DeleteUnSelectedRecordsDoubleGridMenuItemClick(); });
     popupItem(DoubleDBGrid, "Отменить отметку", "ClearSelectionDoubleGridMenuItem",
-              [this] { clearMarks(DoubleTable, DataSourceDouble); });
-}
-
-void MainWindow::deleteMarks(lexicon::RecordTable &table, LexiconTableModel *model, bool marked)
-{
-    if (marked)
-        tools::RecordMarks::deleteSelected(table);
-    else
-        tools::RecordMarks::deleteUnselected(table);
-    model->marksChanged();
-}
-
-void MainWindow::clearMarks(lexicon::RecordTable &table, LexiconTableModel *model)
-{
-    table.clearMarks();
-    model->marksChanged();
-}
-
-void MainWindow::DeleteSelectedRecordsGrid1MenuItemClick()
-{
-    deleteMarks(Table1, DataSource1, true);
-    showRecordCount();
-}
-
-void MainWindow::DeleteUnSelectedRecordsGrid1MenuItemClick()
-{
-    deleteMarks(Table1, DataSource1, false);
-    showRecordCount();
-}
-
-void MainWindow::SelectAllFromDBGrid1MenuItemClick()
-{
-    tools::RecordMarks::selectAll(Table1);
-    DataSource1->marksChanged();
-}
-
-void MainWindow::ClearSelectionGrid1MenuItemClick()
-{
-    clearMarks(Table1, DataSource1);
-}
-
-void MainWindow::PageControl1Change()
-{
-    const bool duplicates = PageControl1->currentWidget() == TabSheet2;
-    DBNavigator2->setTable(duplicates ? &DoubleTable : &Table2);
-    ToolBar2->setVisible(duplicates);
-    ToolBar2->setEnabled(duplicates);
+              [this] { ClearSelectionDoubleGridMenuItemClick(); });
 }
 
 void MainWindow::wireCommands()
@@ -456,10 +407,6 @@ void MainWindow::wireCommands()
     connect(Panel4->SaveSpeedButton, &QToolButton::clicked, this, &MainWindow::SaveSpeedButtonClick);
     connect(Panel4->GraphemeEdit1, &QLineEdit::editingFinished, this, &MainWindow::GraphemeEdit1EditingDone);
     connect(Panel4, &EditPanel::edited, this, &MainWindow::panelTyped);
-    connect(Panel4->EditingCheckBox, &QCheckBox::toggled, this, [this](bool on) {
-        DataSource1->setEditable(on);
-        DataSource3->setEditable(on);
-    });
 }
 
 QAction *MainWindow::menuAction(const QString &name) const
@@ -643,15 +590,9 @@ void MainWindow::DataSetDeleteExecute()
     showRecordCount();
 }
 
-void MainWindow::ColumnsButtonClick()
-{
-    DoubleDBGrid->autoSizeColumns();
-    DBGrid1->autoSizeColumns();
-    DBGrid3->autoSizeColumns();
-}
-
 void MainWindow::emptyLexiconTables()
 {
+    SortToggleBox1->setChecked(false); // a new lexicon comes in the order of its file
     Table1.emptyTable();
     CurrentRecordTable.emptyTable();
     TempTable.emptyTable();

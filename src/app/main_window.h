@@ -23,6 +23,7 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -100,11 +101,25 @@ public:
     void AddSpeedButtonClick();
     void SaveSpeedButtonClick();
     void DataSetDeleteExecute();
+    // Search, sort, marks and the table's switches.
+    void FindLabeledEditChange();
+    void FindLabeledEditEditingDone();
+    void DBGrid1TitleClick(int column);
+    void SortToggleBox1Change(bool down);
+    void ClearTitleGridColor();
     void ColumnsButtonClick();
+    void AutoSizeColumms(LexiconGrid *grid);
     void DeleteSelectedRecordsGrid1MenuItemClick();
     void DeleteUnSelectedRecordsGrid1MenuItemClick();
     void SelectAllFromDBGrid1MenuItemClick();
     void ClearSelectionGrid1MenuItemClick();
+    void DeleteSelectedRecordsDoubleGridMenuItemClick();
+    void DeleteUnSelectedRecordsDoubleGridMenuItemClick();
+    void ClearSelectionDoubleGridMenuItemClick();
+    void DBGrid1MouseWheelDown();
+    void DBGrid1MouseWheelUp();
+    void EditingCheckBoxChange(bool checked);
+    void EditingCheckBoxClick();
     void PageControl1Change();
     void LoadUserOptions();
     void SclonenieMenuItemClick();
@@ -169,6 +184,7 @@ private:
     void buildPopupMenus();
     QAction *popupItem(QWidget *owner, const char *caption, const char *name,
                        const std::function<void()> &handler = {});
+    void wireTable();
     void deleteMarks(lexicon::RecordTable &table, LexiconTableModel *model, bool marked);
     void clearMarks(lexicon::RecordTable &table, LexiconTableModel *model);
     void Table1AfterScroll();
@@ -282,6 +298,7 @@ private:
     std::unique_ptr<MainMenu> menu_;
     EditPanel *Panel4 = nullptr;
     QLineEdit *FindLabeledEdit = nullptr;
+    QCheckBox *SearchOptionCheckBox = nullptr;
     QComboBox *WordsComboBoxEx1 = nullptr;
     QPushButton *SortToggleBox1 = nullptr;
     QTabWidget *PageControl1 = nullptr;

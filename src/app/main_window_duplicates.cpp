@@ -169,6 +169,7 @@ void MainWindow::DBGrid3DblClick(const QModelIndex &index)
 
 void MainWindow::DBGrid3TitleClick(int column)
 {
+    ClearTitleGridColor();
     Table1.sortBy(DataSource3->fieldOfColumn(column));
     SortToggleBox1->setChecked(true);
 }

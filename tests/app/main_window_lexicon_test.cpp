@@ -381,7 +381,7 @@ void MainWindowLexiconTest::recordCountFollowsAddsDeletesAndDeclension()
     QCOMPARE(window().statusText(), QStringLiteral("Всего - 9"));
     window().findChild<QAction *>(QStringLiteral("SelectAllFromDBGrid1MenuItem"))->trigger();
     window().findChild<QAction *>(QStringLiteral("DeleteSelectedRecordsGrid1MenuItem"))->trigger();
-    QCOMPARE(window().statusText(), QStringLiteral("Всего - 0"));
+    QCOMPARE(window().statusText(), QStringLiteral("Удалено записей - 9. Всего - 0"));
 }
 
 LEXORAMA_WINDOW_TEST_MAIN(MainWindowLexiconTest)

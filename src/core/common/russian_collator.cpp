@@ -34,17 +34,25 @@ int RussianCollator::compare(std::string_view a, std::string_view b) const
 
 std::string RussianCollator::sortKey(std::string_view text) const
 {
+    std::string key;
+    appendSortKey(text, key);
+    return key;
+}
+
+void RussianCollator::appendSortKey(std::string_view text, std::string &out) const
+{
     const icu::UnicodeString u = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    std::string key(u.length() * 4 + 16, '\0');
-    int32_t n = impl_->collator->getSortKey(u, reinterpret_cast<uint8_t *>(key.data()),
-                                            static_cast<int32_t>(key.size()));
-    if (n > static_cast<int32_t>(key.size())) {
-        key.resize(static_cast<std::size_t>(n));
-        n = impl_->collator->getSortKey(u, reinterpret_cast<uint8_t *>(key.data()), n);
+    const std::size_t start = out.size();
+    auto room = static_cast<int32_t>(u.length() * 4 + 16);
+    out.resize(start + static_cast<std::size_t>(room));
+    int32_t n = impl_->collator->getSortKey(u, reinterpret_cast<uint8_t *>(out.data() + start), room);
+    if (n > room) {
+        room = n;
+        out.resize(start + static_cast<std::size_t>(room));
+        n = impl_->collator->getSortKey(u, reinterpret_cast<uint8_t *>(out.data() + start), room);
     }
-    key.resize(n > 0 ? static_cast<std::size_t>(n - 1) : 0); // drop the terminating zero
-    return key;
+    out.resize(start + (n > 0 ? static_cast<std::size_t>(n - 1) : 0)); // drop the terminating zero
 }
 
 } // namespace lexorama

@@ -19,6 +19,9 @@ public:
     int compare(std::string_view a, std::string_view b) const;
     /// A byte string whose plain byte order is the collation order.
     std::string sortKey(std::string_view text) const;
+    /// Appends text's sort key to out (a store of many keys saves an allocation per key); the
+    /// key holds no zero byte.
+    void appendSortKey(std::string_view text, std::string &out) const;
 
 private:
     struct Impl;

@@ -5,8 +5,9 @@
 #include "common/utf8.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <charconv>
-#include <numeric>
 #include <stdexcept>
 
 namespace lexorama::lexicon {
@@ -32,6 +33,43 @@ std::string integerKey(std::string_view text)
 }
 
 } // namespace
+
+// Collation keys of the values met before in one sort: a lexicon repeats its dictionary names,
+// parts of speech and comments, and finding a key here takes far less than making it anew.
+class RecordTable::KeyMemo {
+public:
+    /// Appends text's collation key to store, the store that holds every key made before.
+    void append(std::string_view text, const RussianCollator &collator, std::string &store)
+    {
+        Slot &slot = slots_[hash(text) % slots_.size()];
+        const std::size_t at = store.size();
+        if (slot.made && slot.text == text) {
+            store.resize(at + slot.length);
+            std::memcpy(store.data() + at, store.data() + slot.start, slot.length);
+            return;
+        }
+        collator.appendSortKey(text, store);
+        slot = {text, at, store.size() - at, true};
+    }
+
+private:
+    struct Slot {
+        std::string_view text; // a value of a record, unchanged while the sort runs
+        std::size_t start = 0;
+        std::size_t length = 0;
+        bool made = false;
+    };
+
+    static std::uint64_t hash(std::string_view text)
+    {
+        std::uint64_t h = 14695981039346656037ull;
+        for (const char c : text)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return h;
+    }
+
+    std::array<Slot, 4096> slots_ {};
+};
 
 RecordTable::RecordTable(FieldLayout layout)
     : layout_(std::move(layout))
@@ -186,6 +224,7 @@ void RecordTable::post()
             throw std::runtime_error("Поле " + layout_[i].name + " должно иметь значение");
     ++changeCount_;
     if (state_ == TableState::Edit) {
+        forgetSortKey(view_[cursor_], buffer_);
         rows_[view_[cursor_]] = std::move(buffer_);
         state_ = TableState::Browse;
         notify([this](TableObserver &o) { o.rowChanged(cursor_); });
@@ -273,6 +312,7 @@ void RecordTable::deleteCurrent()
     alive_[b] = false;
     marked_[b] = false;
     rows_[b] = Record();
+    dropSortKey(b);
     view_.erase(view_.begin() + static_cast<std::ptrdiff_t>(row));
     rowMapValid_ = false;
     if (cursor_ >= view_.size() && !view_.empty())
@@ -294,6 +334,7 @@ void RecordTable::deleteRecords(const std::vector<Bookmark> &bookmarks)
         alive_[b] = false;
         marked_[b] = false;
         rows_[b] = Record();
+        dropSortKey(b);
     }
     std::size_t next = 0;
     std::size_t newCursor = 0;
@@ -324,6 +365,7 @@ void RecordTable::emptyTable()
     alive_.clear();
     marked_.clear();
     view_.clear();
+    clearSortKeys();
     rowOfBookmark_.clear();
     rowMapValid_ = true;
     cursor_ = 0;
@@ -371,6 +413,7 @@ void RecordTable::replaceRecord(Bookmark bookmark, Record record)
     if (!alive(bookmark))
         return;
     ++changeCount_;
+    forgetSortKey(bookmark, record);
     rows_[bookmark] = std::move(record);
     if (controlsDisabled()) {
         changedWhileDisabled_ = true;
@@ -446,12 +489,22 @@ void RecordTable::sortByFields(std::vector<std::size_t> fields, bool descending)
 {
     checkBrowseMode();
     const std::optional<Bookmark> keep = bookmark();
+    if (fields != sortFields_)
+        clearSortKeys();
     sortFields_ = std::move(fields);
     sortDescending_ = descending;
     applySort();
     if (keep)
         cursor_ = rowOf(*keep).value_or(0);
     notifyReset();
+}
+
+void RecordTable::clearSort()
+{
+    checkBrowseMode();
+    sortFields_.clear();
+    clearSortKeys();
+    refresh();
 }
 
 std::optional<std::size_t> RecordTable::sortField() const
@@ -461,38 +514,118 @@ std::optional<std::size_t> RecordTable::sortField() const
     return sortFields_.front();
 }
 
-std::string RecordTable::sortKey(const Record &record, std::size_t field, const RussianCollator &collator) const
+// The sort fields' keys one after another, so that plain byte order is the order of the fields
+// taken in turn: a null value is "\0", any other value "\1" followed by its own key; a text key
+// ends with "\0" (collation keys hold no zero byte), so a shorter text sorts first.
+void RecordTable::appendSortKey(const Record &record, const RussianCollator &collator, KeyMemo &memo,
+                                std::string &out) const
 {
-    const auto v = record.value(field);
-    if (!v)
-        return {};
-    return "\x01" + (layout_[field].type == FieldType::Integer ? integerKey(*v) : collator.sortKey(*v));
+    for (std::size_t field : sortFields_) {
+        const auto v = record.value(field);
+        if (!v) {
+            out += '\0';
+        } else if (layout_[field].type == FieldType::Integer) {
+            out += '\1';
+            out += integerKey(*v);
+        } else {
+            out += '\1';
+            memo.append(*v, collator, out);
+            out += '\0';
+        }
+    }
+}
+
+std::string_view RecordTable::sortKeyOf(Bookmark b) const
+{
+    return {sortKeyBytes_.data() + sortKeys_[b].start, sortKeys_[b].length};
+}
+
+void RecordTable::forgetSortKey(Bookmark b, const Record &next)
+{
+    if (b >= sortKeys_.size() || sortKeys_[b].length == 0)
+        return;
+    const Record &now = rows_[b];
+    const auto same = [&](std::size_t field) { return now.value(field) == next.value(field); };
+    if (!std::all_of(sortFields_.begin(), sortFields_.end(), same))
+        dropSortKey(b);
+}
+
+void RecordTable::dropSortKey(Bookmark b)
+{
+    if (b >= sortKeys_.size())
+        return;
+    staleKeyBytes_ += sortKeys_[b].length;
+    sortKeys_[b] = {};
+}
+
+void RecordTable::clearSortKeys()
+{
+    sortKeyBytes_.clear();
+    sortKeys_.clear();
+    staleKeyBytes_ = 0;
+}
+
+// Once most of the store holds keys of values since changed, the keys still in use move
+// together into a new store.
+void RecordTable::compactSortKeys()
+{
+    if (staleKeyBytes_ < 4096 || staleKeyBytes_ < sortKeyBytes_.size() / 2)
+        return;
+    std::string kept;
+    kept.reserve(sortKeyBytes_.size() - staleKeyBytes_);
+    for (KeySpan &span : sortKeys_) {
+        if (span.length == 0)
+            continue;
+        const auto start = static_cast<std::uint32_t>(kept.size());
+        kept.append(sortKeyBytes_, span.start, span.length);
+        span.start = start;
+    }
+    sortKeyBytes_ = std::move(kept);
+    staleKeyBytes_ = 0;
 }
 
 void RecordTable::applySort()
 {
     if (sortFields_.empty())
         return;
-    const std::size_t width = sortFields_.size();
-    RussianCollator collator;
-    std::vector<std::string> keys; // width keys per row of the present order
-    keys.reserve(view_.size() * width);
-    for (Bookmark b : view_)
-        for (std::size_t field : sortFields_)
-            keys.push_back(sortKey(rows_[b], field, collator));
-    std::vector<std::uint32_t> order(view_.size());
-    std::iota(order.begin(), order.end(), 0u);
-    auto less = [&](std::uint32_t a, std::uint32_t b) {
-        const auto ka = keys.begin() + static_cast<std::ptrdiff_t>(a * width);
-        const auto kb = keys.begin() + static_cast<std::ptrdiff_t>(b * width);
-        return sortDescending_ ? std::lexicographical_compare(kb, kb + width, ka, ka + width)
-                               : std::lexicographical_compare(ka, ka + width, kb, kb + width);
+    std::optional<RussianCollator> collator; // made only when a key is missing
+    auto memo = std::make_unique<KeyMemo>();
+    compactSortKeys();
+    sortKeys_.resize(rows_.size());
+    for (Bookmark b : view_) {
+        if (sortKeys_[b].length != 0)
+            continue;
+        if (!collator)
+            collator.emplace();
+        const std::size_t start = sortKeyBytes_.size();
+        appendSortKey(rows_[b], *collator, *memo, sortKeyBytes_);
+        sortKeys_[b] = {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(sortKeyBytes_.size() - start)};
+    }
+    // The first eight key bytes as a number decide most comparisons without touching the keys.
+    struct Item {
+        std::uint64_t head;
+        Bookmark bookmark;
     };
-    std::stable_sort(order.begin(), order.end(), less);
-    std::vector<Bookmark> sorted(view_.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        sorted[i] = view_[order[i]];
-    view_ = std::move(sorted);
+    std::vector<Item> items;
+    items.reserve(view_.size());
+    for (Bookmark b : view_) {
+        const std::string_view key = sortKeyOf(b);
+        std::uint64_t head = 0;
+        for (std::size_t i = 0; i < 8; ++i)
+            head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+        items.push_back({head, b});
+    }
+    const bool descending = sortDescending_;
+    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
+        int order = a.head < b.head ? -1 : (a.head > b.head ? 1 : 0);
+        if (order == 0)
+            order = sortKeyOf(a.bookmark).compare(sortKeyOf(b.bookmark));
+        if (order == 0)
+            return a.bookmark < b.bookmark; // equal records keep the order they were added in
+        return descending ? order > 0 : order < 0;
+    });
+    for (std::size_t i = 0; i < items.size(); ++i)
+        view_[i] = items[i].bookmark;
     rowMapValid_ = false;
 }
 

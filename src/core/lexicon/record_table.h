@@ -119,11 +119,17 @@ public:
     bool locate(std::size_t field, std::string_view value, LocateOptions options = {});
 
     // Order and filter.
-    /// Stable sort of the present order by a field, Russian order without regard to case.
+    /// Sorts the present order by a field: text in Russian order without regard to case, integers
+    /// by value, null values first; records that compare equal keep the order in which they were
+    /// added. Each record's key is made once and kept until the record changes, so sorting again
+    /// or switching the filter of a sorted table costs no collation.
     void sortBy(std::size_t field, bool descending = false);
-    /// Stable sort by several fields, each compared as sortBy compares one; a later field
-    /// orders records that the earlier ones hold equal.
+    /// Sorts by several fields, each compared as sortBy compares one; a later field orders
+    /// records that the earlier ones hold equal.
     void sortByFields(std::vector<std::size_t> fields, bool descending = false);
+    /// Drops the sort: the present order is again the order in which the records were added.
+    /// The cursor stays on its record.
+    void clearSort();
     /// The (first) field of the last sort.
     std::optional<std::size_t> sortField() const;
     void setFilter(RecordFilter filter);
@@ -155,7 +161,14 @@ private:
     void requireEditing() const;
     void rebuildView();
     void applySort();
-    std::string sortKey(const Record &record, std::size_t field, const RussianCollator &collator) const;
+    class KeyMemo;
+    void appendSortKey(const Record &record, const RussianCollator &collator, KeyMemo &memo,
+                       std::string &out) const;
+    std::string_view sortKeyOf(Bookmark b) const;
+    void forgetSortKey(Bookmark b, const Record &next);
+    void dropSortKey(Bookmark b);
+    void clearSortKeys();
+    void compactSortKeys();
     void moveCursor(std::size_t row);
     void scrolled();
     void notify(const std::function<void(TableObserver &)> &event);
@@ -177,6 +190,15 @@ private:
     Record buffer_;
     RecordFilter filter_;
     std::vector<std::size_t> sortFields_;
+    // The records' keys for sortFields_, back to back in one store; by bookmark, where each key
+    // starts and its length (0 until made: a key is never empty).
+    struct KeySpan {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
+    };
+    std::string sortKeyBytes_;
+    std::vector<KeySpan> sortKeys_;
+    std::size_t staleKeyBytes_ = 0; // bytes of the store whose records have changed since
     bool sortDescending_ = false;
     std::uint64_t generation_ = 0;
     int disableCount_ = 0;

@@ -16,16 +16,17 @@ void selectAll(RecordTable &table)
     table.first();
 }
 
-void deleteSelected(RecordTable &table)
+std::size_t deleteSelected(RecordTable &table)
 {
     const std::vector<Bookmark> marked = table.marks();
     if (marked.empty())
-        return;
+        return 0;
     table.deleteRecords(marked);
     table.clearMarks();
+    return marked.size();
 }
 
-void deleteUnselected(RecordTable &table)
+std::size_t deleteUnselected(RecordTable &table)
 {
     std::vector<Bookmark> unmarked;
     for (std::size_t row = 0; row < table.recordCount(); ++row)
@@ -34,6 +35,7 @@ void deleteUnselected(RecordTable &table)
     table.deleteRecords(unmarked);
     table.clearMarks();
     table.first();
+    return unmarked.size();
 }
 
 } // namespace lexorama::tools::RecordMarks

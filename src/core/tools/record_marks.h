@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace lexorama::lexicon {
 class RecordTable;
 }
@@ -12,10 +14,12 @@ namespace RecordMarks {
 
 /// Marks every record shown and goes to the first.
 void selectAll(lexicon::RecordTable &table);
-/// Deletes every marked record, then clears the marks. No question is asked.
-void deleteSelected(lexicon::RecordTable &table);
-/// Deletes every record shown that is not marked, clears the marks and goes to the first record.
-void deleteUnselected(lexicon::RecordTable &table);
+/// Deletes every marked record shown, then clears the marks; returns how many were deleted.
+/// No question is asked.
+std::size_t deleteSelected(lexicon::RecordTable &table);
+/// Deletes every record shown that is not marked, clears the marks and goes to the first record;
+/// returns how many were deleted.
+std::size_t deleteUnselected(lexicon::RecordTable &table);
 
 } // namespace RecordMarks
 

@@ -3,6 +3,7 @@
 #include "lexicon/record_table.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 
 namespace lexorama::lexicon {
@@ -242,6 +243,102 @@ TEST(RecordTable, SortKeepsTheCursorOnItsRecordAndAppendGoesToTheEnd)
     EXPECT_EQ(t.text(Grapheme), "в");
     addWord(t, "аа");
     EXPECT_EQ(words(t), (std::vector<std::string>{"а", "б", "в", "аа"}));
+}
+
+TEST(RecordTable, SortTiesKeepTheOrderRecordsWereAddedInWhateverTheSortBefore)
+{
+    RecordTable t(lexiconLayout());
+    const std::vector<std::pair<std::string_view, std::optional<std::string_view>>> rows = {
+        {"г", "b.pls"}, {"в", "a.pls"}, {"б", "b.pls"}, {"а", "a.pls"}, {"д", std::nullopt}};
+    for (const auto &[word, lexname] : rows) {
+        t.append();
+        t.setText(Grapheme, word);
+        t.setStored(Lexname, lexname);
+        t.post();
+    }
+    t.sortBy(Grapheme);
+    t.sortBy(Lexname);
+    EXPECT_EQ(words(t), (std::vector<std::string>{"д", "в", "а", "г", "б"}));
+    t.clearSort();
+    EXPECT_EQ(words(t), (std::vector<std::string>{"г", "в", "б", "а", "д"}));
+    EXPECT_EQ(t.sortField(), std::nullopt);
+}
+
+TEST(RecordTable, SortComparesIntegersByValueWithNullsFirst)
+{
+    RecordTable t(lexiconLayout());
+    const std::vector<std::optional<std::int32_t>> tags = {10, 2, std::nullopt, -1, 0, 2};
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        t.append();
+        t.setText(Grapheme, std::to_string(i));
+        t.setInt(Tag, tags[i]);
+        t.post();
+    }
+    t.sortBy(Tag);
+    EXPECT_EQ(words(t), (std::vector<std::string>{"2", "3", "4", "1", "5", "0"}));
+}
+
+TEST(RecordTable, ChangedRecordsGetNewSortKeys)
+{
+    RecordTable t(lexiconLayout());
+    for (auto w : {"в", "б", "а"})
+        addWord(t, w);
+    t.sortBy(Grapheme);
+    t.moveTo(0);
+    t.edit();
+    t.setText(Grapheme, "я");
+    t.post();
+    Record replaced = t.recordAt(2);
+    replaced.setValue(Grapheme, "аа");
+    t.replaceRecord(t.bookmarkAt(2), replaced);
+    t.sortBy(Grapheme);
+    EXPECT_EQ(words(t), (std::vector<std::string>{"аа", "б", "я"}));
+}
+
+// A word for a number in lower-case Russian letters without ё and й, whose alphabetical order
+// is their byte order.
+std::string letterWord(unsigned n)
+{
+    static const std::string letters = "абвгдежзиклмнопрстуфхцчшщъыьэюя"; // two bytes each
+    const unsigned base = static_cast<unsigned>(letters.size() / 2);
+    std::string word;
+    do {
+        word += letters.substr(2 * (n % base), 2);
+        n /= base;
+    } while (n != 0);
+    return word;
+}
+
+TEST(RecordTable, SortStaysRightThroughManyChangedRecords)
+{
+    RecordTable t(lexiconLayout());
+    for (unsigned i = 0; i < 60; ++i)
+        addWord(t, letterWord(i));
+    for (unsigned round = 1; round <= 60; ++round) {
+        t.sortBy(Grapheme);
+        for (std::size_t row = round % 3; row < t.recordCount(); row += 3) { // the others keep their keys
+            Record r = t.recordAt(row);
+            r.setValue(Grapheme, letterWord(static_cast<unsigned>((round * 1000 + row * 7919) % 100000)));
+            t.replaceRecord(t.bookmarkAt(row), r);
+        }
+        t.sortBy(Grapheme);
+        std::vector<std::string> expected = words(t);
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(words(t), expected) << "round " << round;
+    }
+}
+
+TEST(RecordTable, ClearSortKeepsFilterAndCursor)
+{
+    RecordTable t(lexiconLayout());
+    for (auto w : {"в", "б", "а", "г"})
+        addWord(t, w);
+    t.setFilter([](const Record &r) { return r.text(Grapheme) != "б"; });
+    t.sortBy(Grapheme);
+    t.moveTo(1);
+    t.clearSort();
+    EXPECT_EQ(words(t), (std::vector<std::string>{"в", "а", "г"}));
+    EXPECT_EQ(t.text(Grapheme), "в");
 }
 
 TEST(RecordTable, FilterShowsMatchingRecordsAndBookmarksSurvive)

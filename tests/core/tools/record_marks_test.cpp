@@ -42,16 +42,26 @@ protected:
 TEST_F(RecordMarksTest, DeleteSelectedRemovesEveryMarkedRecord)
 {
     mark({0, 2, 4});
-    RecordMarks::deleteSelected(table);
+    EXPECT_EQ(RecordMarks::deleteSelected(table), 3u);
     EXPECT_EQ(words(), "bd");
     EXPECT_TRUE(table.marks().empty());
+}
+
+TEST_F(RecordMarksTest, DeleteSelectedKeepsAMarkedRecordTheFilterHides)
+{
+    mark({0, 3});
+    hide("d");
+    EXPECT_EQ(RecordMarks::deleteSelected(table), 1u);
+    table.clearFilter();
+    EXPECT_EQ(words(), "bcde");
+    EXPECT_FALSE(table.isMarked(table.bookmarkAt(2))); // the marks are cleared all the same
 }
 
 TEST_F(RecordMarksTest, DeleteUnselectedKeepsMarkedAndHiddenRecords)
 {
     mark({1});
     hide("d");
-    RecordMarks::deleteUnselected(table);
+    EXPECT_EQ(RecordMarks::deleteUnselected(table), 3u);
     table.clearFilter();
     EXPECT_EQ(words(), "bd");
     EXPECT_EQ(table.position(), 0u);
