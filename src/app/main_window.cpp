@@ -143,6 +143,7 @@ void MainWindow::FormCreate()
     wireOptions();
     wireTools();
     wireHelp();
+    wireExchangeImport();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });

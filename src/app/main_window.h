@@ -45,6 +45,7 @@ class LexiconTableModel;
 class MainMenu;
 class OptionsDialog;
 class TableWatch;
+class TextImportDialog;
 
 /// Where a file dialog starts: its folder and file name.
 struct DialogPlace {
@@ -137,6 +138,8 @@ public:
     void SetFieldByName(const QString &fieldName);
     // Help.
     void AboutMenuItemClick();
+    // Exchange: delimited-text import.
+    void ImportTXTCSVMenuItemClick();
 
     /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
     const std::vector<std::string> &activeDictionaries() const { return List2; }
@@ -219,6 +222,7 @@ private:
     void restoreBuiltInRules();
     void wireTools();
     void wireHelp();
+    void wireExchangeImport();
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
@@ -284,6 +288,7 @@ private:
     OptionsDialog *OptionsForm = nullptr;
     DictionaryListDialog *DualListDialog1 = nullptr;
     AboutDialog *AboutForm = nullptr;
+    TextImportDialog *ImportForm = nullptr;
 };
 
 } // namespace lexorama::app
