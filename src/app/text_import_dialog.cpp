@@ -227,10 +227,16 @@ void TextImportDialog::showEncoding(exchange::TextEncoding encoding)
 // large file) in the memo.
 void TextImportDialog::decode()
 {
-    text_ = exchange::decodeText(bytes_, chosenEncoding());
-    QString shown = QString::fromUtf8(text_.data(), static_cast<qsizetype>(std::min<std::size_t>(text_.size(), kMemoLimit)));
+    decoded_ = std::make_unique<exchange::DecodedText>(exchange::decodeText(bytes_, chosenEncoding()));
+    const std::string_view start = text().substr(0, kMemoLimit);
+    QString shown = QString::fromUtf8(start.data(), static_cast<qsizetype>(start.size()));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Memo1->setPlainText(shown);
+}
+
+std::string_view TextImportDialog::text() const
+{
+    return decoded_ ? decoded_->text() : std::string_view();
 }
 
 void TextImportDialog::EraseGrid()
@@ -247,7 +253,7 @@ void TextImportDialog::PrepareImport()
     ProgressBar1->setValue(0);
     EraseGrid();
     constexpr int kMostPreviewRows = 5;
-    const auto rows = exchange::CsvReader(text_, separator_).readRows(kMostPreviewRows);
+    const auto rows = exchange::CsvReader(text(), separator_).readRows(kMostPreviewRows);
     const int previewRows = rows.size() > 1 ? kMostPreviewRows : 1;
     const int columns = rows.empty() ? 1 : std::max<int>(1, static_cast<int>(rows.front().size()));
     StringGrid1->setColumnCount(columns);
@@ -330,7 +336,7 @@ void TextImportDialog::Importing()
     importing_ = true;
     const exchange::ImportCounts counts =
         exchange::CsvImport(std::move(fieldOfColumn), static_cast<std::size_t>(FirstRowEdit->value()))
-            .run(*target_, text_, separator_, feedback);
+            .run(*target_, text(), separator_, feedback);
     importing_ = false;
     counts_.imported += counts.imported;
     counts_.errors += counts.errors;
@@ -370,8 +376,8 @@ void TextImportDialog::done(int result)
 
 void TextImportDialog::FormCloseQuery()
 {
+    decoded_.reset();
     bytes_ = {};
-    text_ = {};
     EraseGrid();
     ImportButton->setEnabled(true);
 }

@@ -4,6 +4,7 @@
 #include "exchange/text_encoding.h"
 
 #include <QDialog>
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -68,6 +69,7 @@ private:
     QWidget *buildMiddleBand();
     QWidget *buildBottomBand();
     void decode();
+    std::string_view text() const;
     void PrepareImport();
     void EraseGrid();
     bool CheckImportFields() const;
@@ -88,7 +90,7 @@ private:
     QString fileName_;
     std::string bytes_;       // the file as read
     exchange::TextEncoding fileEncoding_ = exchange::TextEncoding::Utf8;
-    std::string text_;        // bytes_ decoded as the encoding box says
+    std::unique_ptr<exchange::DecodedText> decoded_; // bytes_ as the encoding box says
     std::string separator_ = ";";
     exchange::ImportCounts counts_;
     bool importCancelled_ = false;

@@ -145,9 +145,9 @@ int importCommand(const std::vector<std::string> &args, std::ostream &out, std::
     if (appending && !lexicon::OpenFilePLS(table, options->output, feedback))
         return BadInput;
     const exchange::TextEncoding encoding = options->encoding.value_or(exchange::detectEncoding(input.bytes()));
-    const std::string text = exchange::decodeText(input.bytes(), encoding);
-    const exchange::ImportCounts counts =
-        exchange::CsvImport(options->fieldOfColumn, options->firstRow).run(table, text, options->separator, feedback);
+    const exchange::DecodedText decoded = exchange::decodeText(input.bytes(), encoding);
+    const exchange::ImportCounts counts = exchange::CsvImport(options->fieldOfColumn, options->firstRow)
+                                              .run(table, decoded.text(), options->separator, feedback);
     const bool byteOrderMark = !appending || startsWithByteOrderMark(options->output);
     if (!lexicon::SaveFilePLS(table, options->output, !byteOrderMark, feedback))
         return BadInput;

@@ -70,6 +70,15 @@ private:
     std::vector<std::string> numbers_;
 };
 
+// Makes room in the table for the rows still to come, judged by the bytes the rows read so far
+// took, so that appending does not move the table again and again.
+void reserveForTheRest(lexicon::RecordTable &table, const CsvReader &reader, std::size_t startOffset, std::size_t rowsRead)
+{
+    const std::size_t bytesRead = reader.offset() - startOffset;
+    if (bytesRead > 0)
+        table.reserve((reader.size() - reader.offset()) / (bytesRead / rowsRead + 1) + rowsRead);
+}
+
 } // namespace
 
 CsvImport::CsvImport(std::vector<std::optional<std::size_t>> fieldOfColumn, std::size_t firstRow)
@@ -84,6 +93,7 @@ ImportCounts CsvImport::run(lexicon::RecordTable &table, std::string_view text, 
     CsvReader reader(text, separator);
     for (std::size_t row = 1; row < firstRow_ && reader.next(); ++row) {
     }
+    const std::size_t startOffset = reader.offset();
     feedback.busy(true);
     const std::uint64_t generation = table.generation();
     RowValues values(table.layout());
@@ -98,6 +108,8 @@ ImportCounts CsvImport::run(lexicon::RecordTable &table, std::string_view text, 
             }
             if (!reader.next())
                 break;
+            if (n == kRowsPerStep)
+                reserveForTheRest(table, reader, startOffset, n);
             values.clear();
             const auto cells = reader.cells();
             for (std::size_t c = 0; c < fieldOfColumn_.size(); ++c) {

@@ -13,15 +13,17 @@ constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
 constexpr char32_t kReplacement = 0xFFFD;
 
-std::string decodeUtf8(std::string_view bytes)
+DecodedText decodeUtf8(std::string_view bytes)
 {
+    if (utf8::findInvalid(bytes) == std::string_view::npos)
+        return DecodedText(bytes);
     std::string out;
     out.reserve(bytes.size());
     for (;;) {
         const std::size_t bad = utf8::findInvalid(bytes);
         if (bad == std::string_view::npos) {
             out += bytes;
-            return out;
+            return DecodedText(std::move(out));
         }
         out += bytes.substr(0, bad);
         utf8::append(out, kReplacement);
@@ -72,19 +74,19 @@ TextEncoding detectEncoding(std::string_view bytes)
     return utf8::findInvalid(bytes) == std::string_view::npos ? TextEncoding::Utf8 : TextEncoding::Cp1251;
 }
 
-std::string decodeText(std::string_view bytes, TextEncoding encoding)
+DecodedText decodeText(std::string_view bytes, TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Utf8:
-        return decodeUtf8(withoutMark(bytes, kUtf8Mark));
+        break;
     case TextEncoding::Utf16LE:
-        return decodeUtf16(withoutMark(bytes, kUtf16LEMark), false);
+        return DecodedText(decodeUtf16(withoutMark(bytes, kUtf16LEMark), false));
     case TextEncoding::Utf16BE:
-        return decodeUtf16(withoutMark(bytes, kUtf16BEMark), true);
+        return DecodedText(decodeUtf16(withoutMark(bytes, kUtf16BEMark), true));
     case TextEncoding::Cp1251:
-        return wordforms::cp1251::toUtf8(bytes);
+        return DecodedText(wordforms::cp1251::toUtf8(bytes));
     }
-    return {};
+    return decodeUtf8(withoutMark(bytes, kUtf8Mark));
 }
 
 std::optional<TextEncoding> encodingByName(std::string_view name)

@@ -24,7 +24,7 @@ TEST_P(DetectAndDecode, MarkNeverReachesTheText)
 {
     const EncodingCase &c = GetParam();
     EXPECT_EQ(detectEncoding(c.bytes), c.detected);
-    EXPECT_EQ(decodeText(c.bytes, c.detected), c.text);
+    EXPECT_EQ(decodeText(c.bytes, c.detected).text(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DetectAndDecode, ::testing::Values(
@@ -42,16 +42,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, DetectAndDecode, ::testing::Values(
 
 TEST(DecodeText, BrokenUtf8BecomesReplacementCharacters)
 {
-    EXPECT_EQ(decodeText("a\xC3(b\xFF", TextEncoding::Utf8), "a\xEF\xBF\xBD(b\xEF\xBF\xBD");
+    EXPECT_EQ(decodeText("a\xC3(b\xFF", TextEncoding::Utf8).text(), "a\xEF\xBF\xBD(b\xEF\xBF\xBD");
+}
+
+TEST(DecodeText, WellFormedUtf8IsNotCopied)
+{
+    const std::string bytes = "\xEF\xBB\xBF" "abc";
+    EXPECT_EQ(decodeText(bytes, TextEncoding::Utf8).text().data(), bytes.data() + 3);
 }
 
 TEST(DecodeText, AnyEncodingCanBeForcedOnTheSameBytes)
 {
     const std::string bytes = "\xEF\xBB\xBF\xD0\x96";
-    EXPECT_EQ(decodeText(bytes, TextEncoding::Utf8), "Ж");
-    EXPECT_EQ(decodeText(bytes, TextEncoding::Cp1251), "п»їР–");
+    EXPECT_EQ(decodeText(bytes, TextEncoding::Utf8).text(), "Ж");
+    EXPECT_EQ(decodeText(bytes, TextEncoding::Cp1251).text(), "п»їР–");
     // A UTF-8 mark is no UTF-16 mark: it is read as text.
-    EXPECT_EQ(decodeText(std::string("\xFF\xFE", 2), TextEncoding::Utf8), "\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(decodeText(std::string("\xFF\xFE", 2), TextEncoding::Utf8).text(), "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(EncodingByName, KnowsTheFourNames)
