@@ -31,16 +31,14 @@ namespace {
 
 std::string makeFile(std::size_t rows)
 {
-    static const char *const kSyllables[] = {"ба", "ве", "го", "да", "жи", "за", "ко", "ла", "ми", "но", "пу", "ре", "со",
-                                             "ту", "фа", "хи", "це", "чу", "ша", "щи", "ю",  "я",  "ст", "вл", "Ё"};
     std::mt19937 random(20261212);
     std::string file = "\xEF\xBB\xBF";
     file.reserve(rows * 110);
     for (std::size_t i = 0; i < rows; ++i) {
-        const std::string word = bench::pick(random, kSyllables, std::size(kSyllables), 2, 5);
+        const std::string word = bench::russianWord(random, 2, 5);
         file += word + ";ʐɐˈba" + std::to_string(i % 97) + ";";
         file += i % 4 == 0 ? "\"заметка; с \"\"кавычками\"\" и переводом\r\nстроки\"" : "простая заметка к слову " + std::to_string(i);
-        file += ";" + bench::pick(random, kSyllables, std::size(kSyllables), 1, 3) + ";ru_RU;" + std::to_string(i % 3) +
+        file += ";" + bench::russianWord(random, 1, 3) + ";ru_RU;" + std::to_string(i % 3) +
                 "\r\n";
     }
     return file;
