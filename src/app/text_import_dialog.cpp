@@ -3,6 +3,7 @@
 #include "app/path_bytes.h"
 #include "app/prompts/prompts.h"
 #include "common/feedback.h"
+#include "common/utf8.h"
 #include "exchange/csv_reader.h"
 #include "lexicon/record_table.h"
 #include "lexicon/whole_file.h"
@@ -228,7 +229,7 @@ void TextImportDialog::showEncoding(exchange::TextEncoding encoding)
 void TextImportDialog::decode()
 {
     decoded_ = std::make_unique<exchange::DecodedText>(exchange::decodeText(bytes_, chosenEncoding()));
-    const std::string_view start = text().substr(0, kMemoLimit);
+    const std::string_view start = utf8::cutToWidth(text(), kMemoLimit);
     QString shown = QString::fromUtf8(start.data(), static_cast<qsizetype>(start.size()));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Memo1->setPlainText(shown);

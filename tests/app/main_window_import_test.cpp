@@ -76,6 +76,7 @@ private slots:
     void importWithoutMappingSaysSoAndAppendsNothing();
     void cancelStopsTheImportAndTheStatusCountsWhatCame();
     void anUnreadableFileIsReportedAndNoDialogOpens();
+    void aLargeFileShowsItsStartAndImportsWhole();
 
 private:
     lexicon::RecordTable &table() { return f->window->Table1; }
@@ -305,6 +306,27 @@ void MainWindowImportTest::anUnreadableFileIsReportedAndNoDialogOpens()
     QCOMPARE(f->prompts.messages(),
              QStringList{QStringLiteral("ERROR: ") + missing + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOENT))});
     QVERIFY(f->prompts.dialogs().isEmpty());
+}
+
+void MainWindowImportTest::aLargeFileShowsItsStartAndImportsWhole()
+{
+    QTemporaryDir dir;
+    QByteArray large;
+    const int rows = 20000;
+    for (int i = 0; i < rows; ++i)
+        large += "слово" + QByteArray::number(i) + ";примечание\r\n";
+    QVERIFY(large.size() > TextImportDialog::kMemoLimit);
+    writeFileBytes(dir.filePath(QStringLiteral("large.csv")), large);
+    import(dir.filePath(QStringLiteral("large.csv")), [&](TextImportDialog &d) {
+        const QByteArray shown = d.Memo1->toPlainText().toUtf8();
+        QVERIFY(shown.size() <= TextImportDialog::kMemoLimit);
+        QVERIFY(!shown.contains("\xEF\xBF\xBD")); // not cut inside a letter
+        QCOMPARE(d.StringGrid1->rowCount(), 5);
+        mapColumn(d, listRowOf(d, "grapheme"), 0);
+        clickImport(d);
+    });
+    QCOMPARE(table().recordCount(), std::size_t(rows));
+    QCOMPARE(table().recordAt(rows - 1).text(lexicon::Grapheme), "слово" + std::to_string(rows - 1));
 }
 
 LEXORAMA_WINDOW_TEST_MAIN(MainWindowImportTest)
