@@ -143,6 +143,7 @@ void MainWindow::FormCreate()
     wireOptions();
     wireTools();
     wireHelp();
+    wireExports();
     wireExchangeImport();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
@@ -378,7 +379,7 @@ void MainWindow::buildPopupMenus()
     }
     // PopupMenu2: the duplicates grid.
     DoubleDBGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    popupItem(DoubleDBGrid, "Экспорт данных", "ExportDoubleMenuItem");
+    popupItem(DoubleDBGrid, "Экспорт данных", "ExportDoubleMenuItem", [this] { ExportDoublesMenuItemClick(); });
     popupItem(DoubleDBGrid, "Удалить помеченные записи", "DeleteSelectedRecordsDoubleGridMenuItem",
               [this] { deleteMarks(DoubleTable, DataSourceDouble, true); });
     popupItem(DoubleDBGrid, "Удалить непомеченные записи", "DeleteUnSelectedRecordsDoubleGridMenuItem",

@@ -4,6 +4,7 @@
 #include "app/record_navigator.h"
 #include "app/window_feedback.h"
 #include "common/settings_file.h"
+#include "exchange/export_format.h"
 #include "index/dictionary_index.h"
 #include "lexicon/panel_edits.h"
 #include "lexicon/record_table.h"
@@ -138,6 +139,11 @@ public:
     void SetFieldByName(const QString &fieldName);
     // Help.
     void AboutMenuItemClick();
+    // Exports to LIST, DIC and TXT files and of the duplicates.
+    void ListMenuItemClick();
+    void ExportDicMenuItemClick();
+    void ExportCSVMenuItemClick();
+    void ExportDoublesMenuItemClick();
     // Exchange: delimited-text import.
     void ImportTXTCSVMenuItemClick();
 
@@ -222,6 +228,9 @@ private:
     void restoreBuiltInRules();
     void wireTools();
     void wireHelp();
+    void wireExports();
+    void exportWithPreset(const QString &extension, int filterIndex, exchange::ExportFormat format);
+    void exportTable(const lexicon::RecordTable &table, exchange::ExportFormat format);
     void wireExchangeImport();
 
     Prompts &prompts_;
@@ -254,6 +263,8 @@ private:
     int ComboBox1ItemIndex = 0;
     DialogPlace IvonaDicOpenDialog;
     DialogPlace SaveDialog1;
+    // The save dialog the exports share; it keeps its last file name and folder.
+    FileDialogSpec SaveDialog2;
 
     // The dictionary index, whether it is usable, the folder of the last indexing run and the
     // filter code of the "Фильтр" selector.

@@ -134,10 +134,17 @@ QString QtPrompts::openFileName(const FileDialogSpec &spec)
 
 QString QtPrompts::saveFileName(const FileDialogSpec &spec)
 {
-    QFileDialog::Options options;
-    if (!spec.confirmOverwrite)
-        options |= QFileDialog::DontConfirmOverwrite;
-    return QFileDialog::getSaveFileName(parent_, spec.title, startPath(spec), qtFilter(spec.filter), nullptr, options);
+    QFileDialog dialog(parent_, spec.title, spec.directory, qtFilter(spec.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    const QStringList filters = dialog.nameFilters();
+    if (spec.filterIndex >= 1 && spec.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[spec.filterIndex - 1]);
+    if (!spec.fileName.isEmpty())
+        dialog.selectFile(startPath(spec));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString QtPrompts::existingDirectory(const QString &title, const QString &directory)
