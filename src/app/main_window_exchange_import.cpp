@@ -21,9 +21,12 @@ void MainWindow::ImportTXTCSVMenuItemClick()
 {
     if (startingUp_)
         return; // the first activation's work is still running
-    const QString path = prompts_.openFileName(
-        {QStringLiteral("Импорт из txt-файла"), QStringLiteral("Поддерживаемые файлы (txt, csv)|*txt; *.csv|Все файлы|*.*"),
-         ImportForm->importDirectory, QString(), false, true});
+    FileDialogSpec OpenDialogImport;
+    OpenDialogImport.title = QStringLiteral("Импорт из txt-файла");
+    OpenDialogImport.filter = QStringLiteral("Поддерживаемые файлы (txt, csv)|*txt; *.csv|Все файлы|*.*");
+    OpenDialogImport.directory = ImportForm->importDirectory;
+    OpenDialogImport.mustExist = true;
+    const QString path = prompts_.openFileName(OpenDialogImport);
     if (path.isEmpty())
         return;
     ImportForm->importDirectory = QFileInfo(path).absolutePath();
