@@ -4,6 +4,8 @@
 #include "common/utf8.h"
 #include "wordforms/cp1251.h"
 
+#include <utility>
+
 namespace lexorama::exchange {
 
 namespace {
@@ -91,15 +93,16 @@ DecodedText decodeText(std::string_view bytes, TextEncoding encoding)
 
 std::optional<TextEncoding> encodingByName(std::string_view name)
 {
+    static constexpr std::pair<std::string_view, TextEncoding> kNames[] = {
+        {"utf-8", TextEncoding::Utf8},
+        {"utf-16le", TextEncoding::Utf16LE},
+        {"utf-16be", TextEncoding::Utf16BE},
+        {"cp1251", TextEncoding::Cp1251},
+    };
     const std::string lower = toLower(name);
-    if (lower == "utf-8")
-        return TextEncoding::Utf8;
-    if (lower == "utf-16le")
-        return TextEncoding::Utf16LE;
-    if (lower == "utf-16be")
-        return TextEncoding::Utf16BE;
-    if (lower == "cp1251")
-        return TextEncoding::Cp1251;
+    for (const auto &[known, encoding] : kNames)
+        if (lower == known)
+            return encoding;
     return std::nullopt;
 }
 
