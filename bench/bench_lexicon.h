@@ -22,6 +22,14 @@ inline std::string pick(std::mt19937 &random, const char *const *items, std::siz
     return out;
 }
 
+/// A Russian-looking word of from to to syllables.
+inline std::string russianWord(std::mt19937 &random, int from, int to)
+{
+    static const char *const kSyllables[] = {"ба", "ве", "го", "да", "жи", "за", "ко", "ла", "ми", "но", "пу", "ре", "со",
+                                             "ту", "фа", "хи", "це", "чу", "ша", "щи", "ю",  "я",  "ст", "вл", "пр"};
+    return pick(random, kSyllables, std::size(kSyllables), from, to);
+}
+
 /// seed: another seed gives another lexicon of the same kind (the dictionaries of one voice).
 inline void generateLexicon(const std::string &path, std::size_t lexemes, std::uint32_t seed = 20261211)
 {

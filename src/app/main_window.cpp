@@ -145,6 +145,7 @@ void MainWindow::FormCreate()
     wireExports();
     wireExchangeTransfer();
     wireTable();
+    wireExchangeImport();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });

@@ -49,6 +49,7 @@ class LexiconTableModel;
 class MainMenu;
 class OptionsDialog;
 class TableWatch;
+class TextImportDialog;
 
 /// Where a file dialog starts: its folder and file name.
 struct DialogPlace {
@@ -164,6 +165,8 @@ public:
     void ImportPLSMenuItemClick();
     void CopyToPLSMenuItemClick();
     void MoveToPLSMenuItemClick();
+    // Exchange: delimited-text import.
+    void ImportTXTCSVMenuItemClick();
 
     /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
     const std::vector<std::string> &activeDictionaries() const { return List2; }
@@ -253,6 +256,7 @@ private:
     void wireExchangeTransfer();
     QString chooseTransferTarget(const QString &title);
     std::optional<exchange::TransferScope> transferScope(const QString &question);
+    void wireExchangeImport();
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
@@ -322,6 +326,7 @@ private:
     OptionsDialog *OptionsForm = nullptr;
     DictionaryListDialog *DualListDialog1 = nullptr;
     AboutDialog *AboutForm = nullptr;
+    TextImportDialog *ImportForm = nullptr;
 };
 
 } // namespace lexorama::app

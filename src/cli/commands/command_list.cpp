@@ -11,6 +11,7 @@ int transcribeCommand(const std::vector<std::string> &, std::ostream &, std::ost
 int formsCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int verifyCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int indexCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
+int importCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 
 const std::vector<Command> &commands()
 {
@@ -22,6 +23,8 @@ const std::vector<Command> &commands()
         {"forms", "forms [--ipa] [--dictionary FILE.zlib] [--rules FILE] WORD | forms --dump", formsCommand},
         {"verify", "verify LEXICON.pls --index FILE.ind", verifyCommand},
         {"index", "index build -o FILE.ind [--list LIST.lst | DICT.pls...] | index dump FILE.ind", indexCommand},
+        {"import", "import FILE.csv --map COLUMN=FIELD[,...] [--first-row N] [--separator C] "
+                   "[--encoding utf-8|utf-16le|utf-16be|cp1251] -o OUT.pls", importCommand},
     };
     return list;
 }

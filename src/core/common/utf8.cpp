@@ -1,5 +1,9 @@
 #include "common/utf8.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace lexorama::utf8 {
 
 namespace {
@@ -40,6 +44,27 @@ std::size_t sequenceLength(std::string_view text, std::size_t i)
     return length;
 }
 
+bool isAsciiWord(std::uint64_t word)
+{
+    return (word & 0x8080808080808080ull) == 0;
+}
+
+// Four two-byte characters (lead 110xxxxx, not an overlong C0/C1, then 10xxxxxx), in memory order.
+bool isTwoByteWord(std::uint64_t word)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return false;
+    constexpr std::uint64_t kShape = 0xC0E0C0E0C0E0C0E0ull;
+    constexpr std::uint64_t kExpected = 0x80C080C080C080C0ull;
+    if ((word & kShape) != kExpected)
+        return false;
+    // Every lead byte must carry a bit above the lowest: C2 to DF.
+    for (int k = 0; k < 4; ++k)
+        if (((word >> (16 * k)) & 0x1E) == 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::string_view cutToWidth(std::string_view text, std::size_t maxBytes)
@@ -57,6 +82,15 @@ std::size_t findInvalid(std::string_view text)
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
+        // Eight bytes at a time while they are plain ASCII or whole two-byte characters.
+        if (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if (isAsciiWord(word) || isTwoByteWord(word)) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             ++i;

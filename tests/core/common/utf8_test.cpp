@@ -35,6 +35,11 @@ TEST(Utf8, FindsInvalidSequences)
     EXPECT_EQ(findInvalid("a\xC0\x80"), 1u);            // overlong
     EXPECT_EQ(findInvalid("\xED\xA0\x80"), 0u);         // surrogate
     EXPECT_EQ(findInvalid("ok\xF0\x9F\x98\x80\xFF"), 6u);
+    // Runs of eight bytes are checked at once: a fault inside such a run is still found.
+    EXPECT_EQ(findInvalid("абвгдеёжзий"), std::string_view::npos);
+    EXPECT_EQ(findInvalid("абв\xC0\x80гдеёж"), 6u);       // overlong among two-byte letters
+    EXPECT_EQ(findInvalid("абвг\xD0" "Aдеёж"), 8u);         // lead without its continuation
+    EXPECT_EQ(findInvalid("plain ascii text\x80 more"), 16u);
 }
 
 TEST(Utf8, PositionCountsLinesAndCharacters)

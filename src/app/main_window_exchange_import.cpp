@@ -1,0 +1,44 @@
+// The main window's delimited-text import: "Импорт из файла TXT".
+#include "app/main_menu.h"
+#include "app/main_window.h"
+#include "app/text_import_dialog.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace lexorama::app {
+
+void MainWindow::wireExchangeImport()
+{
+    ImportForm = new TextImportDialog(prompts_, this);
+    ImportForm->importDirectory = QCoreApplication::applicationDirPath();
+    connect(menu_->enable(QStringLiteral("ImportTXTCSVMenuItem")), &QAction::triggered, this,
+            &MainWindow::ImportTXTCSVMenuItemClick);
+}
+
+void MainWindow::ImportTXTCSVMenuItemClick()
+{
+    if (startingUp_)
+        return; // the first activation's work is still running
+    FileDialogSpec OpenDialogImport;
+    OpenDialogImport.title = QStringLiteral("Импорт из txt-файла");
+    OpenDialogImport.filter = QStringLiteral("Поддерживаемые файлы (txt, csv)|*txt; *.csv|Все файлы|*.*");
+    OpenDialogImport.directory = ImportForm->importDirectory;
+    OpenDialogImport.mustExist = true;
+    const QString path = prompts_.openFileName(OpenDialogImport);
+    if (path.isEmpty())
+        return;
+    ImportForm->importDirectory = QFileInfo(path).absolutePath();
+    bool loaded = false;
+    {
+        const lexicon::AfterScrollPause paused(Table1);
+        loaded = ImportForm->CSVDocImport(path, Table1);
+    }
+    if (!loaded)
+        return;
+    prompts_.runDialog(*ImportForm);
+    showStatus(QString::fromStdString(exchange::importStatusText(ImportForm->counts())));
+}
+
+} // namespace lexorama::app
