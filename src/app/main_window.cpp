@@ -386,9 +386,15 @@ void MainWindow::buildPopupMenus()
               [this] { ClearSelectionDoubleGridMenuItemClick(); });
 }
 
+void MainWindow::connectMenuCommands(std::initializer_list<MenuCommand> commands)
+{
+    for (const auto &[name, handler] : commands)
+        connect(menu_->enable(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+}
+
 void MainWindow::wireCommands()
 {
-    const std::pair<const char *, void (MainWindow::*)()> commands[] = {
+    connectMenuCommands({
         {"NewFileOnDiskMenuItem", &MainWindow::NewFileOnDiskMenuItemClick},
         {"NewFileMenuItem", &MainWindow::NewFileMenuItemClick},
         {"OpenFileMenuItem", &MainWindow::OpenFileMenuItemClick},
@@ -396,9 +402,7 @@ void MainWindow::wireCommands()
         {"SaveFileMenuItem", &MainWindow::SaveFileMenuItemClick},
         {"ExitMenuItem", &MainWindow::ExitMenuItemClick},
         {"SclonenieMenuItem", &MainWindow::SclonenieMenuItemClick},
-    };
-    for (const auto &[name, handler] : commands)
-        connect(menu_->enable(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    });
 
     QAction *autoPhoneme = menu_->enable(QStringLiteral("AutoPhonemeMenuItem"));
     autoPhoneme->setChecked(true);

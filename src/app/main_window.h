@@ -17,6 +17,8 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -184,6 +186,9 @@ private:
     QWidget *buildBottomBar();
     void buildActions();
     void wireCommands();
+    /// Enables each named menu item and connects it to its handler.
+    using MenuCommand = std::pair<const char *, void (MainWindow::*)()>;
+    void connectMenuCommands(std::initializer_list<MenuCommand> commands);
     void buildPopupMenus();
     QAction *popupItem(QWidget *owner, const char *caption, const char *name,
                        const std::function<void()> &handler = {});

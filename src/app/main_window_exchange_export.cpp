@@ -18,13 +18,11 @@ void MainWindow::wireExports()
 {
     SaveDialog2.filter = QStringLiteral("Файлы txt|*.txt|Файлы csv|*.csv|Файлы list|*.lst|Файлы dic|*.dic|Все файлы|*.*");
     SaveDialog2.confirmOverwrite = true;
-    const std::pair<const char *, void (MainWindow::*)()> commands[] = {
+    connectMenuCommands({
         {"ListMenuItem", &MainWindow::ListMenuItemClick},
         {"ExportDicMenuItem", &MainWindow::ExportDicMenuItemClick},
         {"ExportCSVMenuItem", &MainWindow::ExportCSVMenuItemClick},
-    };
-    for (const auto &[name, handler] : commands)
-        connect(menu_->enable(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    });
 }
 
 void MainWindow::ListMenuItemClick()

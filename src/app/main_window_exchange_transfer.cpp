@@ -22,13 +22,11 @@ using exchange::TransferScope;
 
 void MainWindow::wireExchangeTransfer()
 {
-    const std::pair<const char *, void (MainWindow::*)()> commands[] = {
+    connectMenuCommands({
         {"ImportPLSMenuItem", &MainWindow::ImportPLSMenuItemClick},
         {"CopyToPLSMenuItem", &MainWindow::CopyToPLSMenuItemClick},
         {"MoveToPLSMenuItem", &MainWindow::MoveToPLSMenuItemClick},
-    };
-    for (const auto &[name, handler] : commands)
-        connect(menu_->enable(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    });
 }
 
 // CopyToPLSDialog: existing files are merged into, so choosing one asks nothing. Until a target

@@ -29,13 +29,11 @@ QString elapsedSince(Clock::time_point start)
 
 void MainWindow::wireIndex()
 {
-    const std::pair<const char *, void (MainWindow::*)()> commands[] = {
+    connectMenuCommands({
         {"IndexDicMenuItem", &MainWindow::IndexDicMenuItemClick},
         {"SaveIndexMenuItem", &MainWindow::SaveIndexMenuItemClick},
         {"LoadIndexMenuItem", &MainWindow::LoadIndexMenuItemClick},
-    };
-    for (const auto &[name, handler] : commands)
-        connect(menu_->enable(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    });
     tts_.setIndexInvalidator([this] { indexBuilt_ = false; }); // a new engine: the index is built anew
     readingCommands_->setIndexLookup([this](std::string_view word) { return lookUpInDictionaries(word); });
 }

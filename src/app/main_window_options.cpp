@@ -39,13 +39,11 @@ void MainWindow::wireOptions()
 {
     OptionsForm = new OptionsDialog(prompts_, this);
     DualListDialog1 = new DictionaryListDialog(prompts_, this);
-    const std::pair<const char *, void (MainWindow::*)()> commands[] = {
+    connectMenuCommands({
         {"UserOptionsMenuItem", &MainWindow::UserOptionsMenuItemClick},
         {"LoadListPLSMenuItem", &MainWindow::LoadListPLSMenuItemClick},
         {"IvonaOptionMenuItem", &MainWindow::IvonaOptionMenuItemClick},
-    };
-    for (const auto &[name, handler] : commands)
-        connect(menu_->enable(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    });
 }
 
 void MainWindow::UserOptionsMenuItemClick()

@@ -13,15 +13,13 @@ namespace lexorama::app {
 
 void MainWindow::wireTools()
 {
-    const std::pair<const char *, void (MainWindow::*)()> commands[] = {
+    connectMenuCommands({
         {"EraseTableMenuItem", &MainWindow::EraseTableMenuItemClick},
         {"GraphemeLowerCaseMenuItem", &MainWindow::GraphemeLowerCaseMenuItemClick},
         {"Variant2MenuItem", &MainWindow::Variant2MenuItemClick},
         {"Variant3MenuItem", &MainWindow::Variant3MenuItemClick},
         {"SetLexnameMenuItem", &MainWindow::SetLexnameMenuItemClick},
-    };
-    for (const auto &[name, handler] : commands)
-        connect(menu_->enable(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    });
 }
 
 void MainWindow::EraseTableMenuItemClick()

@@ -18,7 +18,7 @@ struct FileDialogSpec {
     /// The filter entry chosen when the dialog opens, counted from 1.
     int filterIndex = 1;
     /// Added to a file name typed without an extension (no dot); none when empty.
-    QString defaultSuffix;
+    QString defaultSuffix = {};
 };
 
 /// Everything a window asks of or tells the user goes through this interface, so that tests can
