@@ -1,6 +1,7 @@
 #include "app/edit_panel.h"
 
 #include "app/utf8_width_validator.h"
+#include "app/qt_text.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/record_table.h"
 
@@ -182,7 +183,7 @@ void EditPanel::showRecord()
         return;
     for (const auto &[box, label, field] : boxes_) {
         const std::string_view value = record_.text(field);
-        const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+        const QString text = qtText(value);
         if (box->text() != text)
             box->setText(text);
     }

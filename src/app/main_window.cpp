@@ -8,6 +8,7 @@
 #include "app/options_dialog.h"
 #include "app/path_bytes.h"
 #include "app/table_watch.h"
+#include "app/qt_text.h"
 #include "common/busy_cursor.h"
 #include "index/duplicate_verifier.h"
 #include "lexicon/copy_by_name.h"
@@ -56,11 +57,6 @@ std::vector<LexiconTableModel::Column> allColumns(const lexicon::FieldLayout &la
     for (std::size_t i = 0; i < layout.size(); ++i)
         columns.push_back({i, QString::fromStdString(layout[i].name)});
     return columns;
-}
-
-QString fromStd(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // A band of the window with a fixed height and a row layout.
@@ -629,7 +625,7 @@ void MainWindow::openLexicon(const QString &path)
         return lexicon::PlsReader::readFile(bytes);
     }();
     if (!read.ok()) {
-        prompts_.message(fromStd(read.error)); // the open lexicon stays, with its name and places
+        prompts_.message(qtText(read.error)); // the open lexicon stays, with its name and places
         return;
     }
     const QFileInfo file(path);
@@ -808,7 +804,7 @@ void MainWindow::RestoreProperties()
     Panel4->EditingCheckBox->setChecked(flag("EditingCheckBox.Checked"));
     List2 = settings_.list(kWindow, "List2.Strings").value_or(std::vector<std::string>{});
     UserFiles = settings_.list(kWindow, "UserFiles.Strings").value_or(std::vector<std::string>{});
-    SelectDicDirectoryDialogFileName = fromStd(settings_.value(kWindow, "SelectDicDirectoryDialog.FileName").value_or(""));
+    SelectDicDirectoryDialogFileName = qtText(settings_.value(kWindow, "SelectDicDirectoryDialog.FileName").value_or(""));
     ComboBox1ItemIndex = QString::fromStdString(settings_.value(kWindow, "ComboBox1.ItemIndex").value_or("0")).toInt();
     OptionsForm->RestoreProperties(settings_);
 }

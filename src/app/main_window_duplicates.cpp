@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/path_bytes.h"
 #include "app/prompts/prompts.h"
+#include "app/qt_text.h"
 #include "common/busy_cursor.h"
 #include "index/dictionary_sync.h"
 #include "index/duplicate_verifier.h"
@@ -27,11 +28,6 @@ namespace lexorama::app {
 
 namespace {
 
-QString fromStd(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 /// The first row of table, from its first, whose grapheme equals word exactly.
 std::optional<std::size_t> rowOfWord(const lexicon::RecordTable &table, std::string_view word)
 {
@@ -45,8 +41,7 @@ std::optional<std::size_t> rowOfWord(const lexicon::RecordTable &table, std::str
 
 void MainWindow::wireDuplicates()
 {
-    connect(menu_->enable(QStringLiteral("VerifyMenuItem")), &QAction::triggered, this,
-            &MainWindow::VerifyMenuItemClick);
+    connectMenuCommands({{"VerifyMenuItem", &MainWindow::VerifyMenuItemClick}});
     connect(menu_->action(QStringLiteral("ReplacePhonemesMenuItem")), &QAction::triggered, this,
             &MainWindow::ReplacePhonemesMenuItemClick);
     WordsComboBoxEx1->setEnabled(true);
@@ -151,7 +146,7 @@ void MainWindow::DBGrid3CellClick()
 {
     readingCommands_->setPlaying(false);
     const auto row = Table1.isEmpty() ? std::nullopt : rowOfWord(DoubleTable, Table1.text(lexicon::Grapheme));
-    DoublePhonemeEdit->setText(row ? fromStd(DoubleTable.recordAt(*row).text(1)) : QString());
+    DoublePhonemeEdit->setText(row ? qtText(DoubleTable.recordAt(*row).text(1)) : QString());
 }
 
 void MainWindow::DBGrid3DblClick(const QModelIndex &index)
@@ -182,7 +177,7 @@ void MainWindow::DoubleDBGridCellClick()
     {
         lexicon::AfterScrollPause pause(Table1);
         if (Table1.locate(lexicon::Grapheme, DoubleTable.text(0)))
-            DoublePhonemeEdit->setText(fromStd(DoubleTable.text(1)));
+            DoublePhonemeEdit->setText(qtText(DoubleTable.text(1)));
     }
     Table1AfterScroll();
 }

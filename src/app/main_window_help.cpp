@@ -10,8 +10,7 @@ namespace lexorama::app {
 void MainWindow::wireHelp()
 {
     AboutForm = new AboutDialog(this);
-    connect(menu_->enable(QStringLiteral("AboutMenuItem")), &QAction::triggered, this,
-            &MainWindow::AboutMenuItemClick);
+    connectMenuCommands({{"AboutMenuItem", &MainWindow::AboutMenuItemClick}});
 }
 
 void MainWindow::AboutMenuItemClick()

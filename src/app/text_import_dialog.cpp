@@ -2,6 +2,7 @@
 
 #include "app/path_bytes.h"
 #include "app/prompts/prompts.h"
+#include "app/qt_text.h"
 #include "common/feedback.h"
 #include "common/utf8.h"
 #include "exchange/csv_reader.h"
@@ -230,7 +231,7 @@ void TextImportDialog::decode()
 {
     decoded_ = std::make_unique<exchange::DecodedText>(exchange::decodeText(bytes_, chosenEncoding()));
     const std::string_view start = utf8::cutToWidth(text(), kMemoLimit);
-    QString shown = QString::fromUtf8(start.data(), static_cast<qsizetype>(start.size()));
+    QString shown = qtText(start);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Memo1->setPlainText(shown);
 }

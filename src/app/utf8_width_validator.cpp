@@ -1,4 +1,5 @@
 #include "app/utf8_width_validator.h"
+#include "app/qt_text.h"
 
 #include "common/utf8.h"
 
@@ -15,7 +16,7 @@ QValidator::State Utf8WidthValidator::validate(QString &input, int &pos) const
     if (width_ == 0 || static_cast<std::size_t>(bytes.size()) <= width_)
         return Acceptable;
     const std::string_view cut = utf8::cutToWidth(std::string_view(bytes.constData(), bytes.size()), width_);
-    input = QString::fromUtf8(cut.data(), static_cast<qsizetype>(cut.size()));
+    input = qtText(cut);
     pos = std::min(pos, static_cast<int>(input.size()));
     return Acceptable;
 }
