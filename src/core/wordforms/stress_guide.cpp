@@ -205,8 +205,9 @@ std::optional<std::string> StressGuide::guess(std::string_view key) const
 {
     if (rules_) {
         try {
-            std::string forms = rules_->apply(key).value_or(std::string());
-            std::erase(forms, '_');
+            std::string generated = rules_->apply(key).value_or(std::string());
+            std::erase(generated, '_');
+            const std::string_view forms = generated;
             for (std::size_t start = 0; start <= forms.size();) {
                 const std::size_t end = std::min(forms.find(' ', start), forms.size());
                 const std::string_view form = forms.substr(start, end - start);
