@@ -80,3 +80,40 @@ StressedText stressSureWords(const StressGuide &guide, std::string_view text)
 }
 
 } // namespace lexorama::wordforms
+
+namespace lexorama::wordforms {
+
+namespace {
+
+std::string listed(const std::vector<std::string> &items, std::string_view separator)
+{
+    std::string out;
+    for (const std::string &item : items)
+        out += (out.empty() ? "" : std::string(separator)) + item;
+    return out;
+}
+
+} // namespace
+
+std::string stressReport(const StressedText &stressed)
+{
+    std::vector<std::string> sure, homographs, unknown;
+    for (const WordStress &w : stressed.words) {
+        if (w.answer.kind == StressKind::Sure)
+            sure.push_back(w.answer.spellings.front());
+        else if (w.answer.kind == StressKind::Homograph)
+            homographs.push_back(listed(w.answer.spellings, " или "));
+        else if (w.answer.kind == StressKind::Unknown)
+            unknown.push_back(w.word);
+    }
+    std::vector<std::string> parts;
+    if (!sure.empty())
+        parts.push_back("Ударение по словарю словоформ: " + listed(sure, ", "));
+    if (!homographs.empty())
+        parts.push_back("Омограф, выберите ударение: " + listed(homographs, "; "));
+    if (!unknown.empty())
+        parts.push_back("Нет в словаре словоформ: " + listed(unknown, ", "));
+    return listed(parts, ". ");
+}
+
+} // namespace lexorama::wordforms
