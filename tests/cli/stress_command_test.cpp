@@ -10,15 +10,6 @@ namespace {
 
 const std::string kFixture = test::dataFile("wordforms/fixture_forms.zlib");
 
-CliRun withStdin(const std::string &input, const std::vector<std::string> &args)
-{
-    std::istringstream in(input);
-    std::streambuf *saved = std::cin.rdbuf(in.rdbuf());
-    CliRun run = runCliCaptured(args);
-    std::cin.rdbuf(saved);
-    return run;
-}
-
 TEST(StressCommand, SureHomographUnknownAndStressedWords)
 {
     const CliRun r = runCliCaptured({"stress", "--dictionary", kFixture, "рука", "шла", "замок", "ёж", "лайфхак",
@@ -30,7 +21,7 @@ TEST(StressCommand, SureHomographUnknownAndStressedWords)
 
 TEST(StressCommand, ReadsStandardInputWithoutWords)
 {
-    const CliRun r = withStdin("стол\r\n\nидешь\n", {"stress", "--dictionary", kFixture});
+    const CliRun r = runCliWithStdin("стол\r\n\nидешь\n", {"stress", "--dictionary", kFixture});
     EXPECT_EQ(r.code, Success);
     EXPECT_EQ(r.out, "стОл\n\nидЁшь\n");
 }
@@ -66,7 +57,7 @@ TEST(TranscribeAutoStress, SureWordsGetTheDictionaryStressOthersAreLeftWithAWarn
 
 TEST(TranscribeAutoStress, PipedLinesToo)
 {
-    const CliRun r = withStdin("рука\nстол\n", {"transcribe", "--auto-stress", "--bulk", "--dictionary", kFixture});
+    const CliRun r = runCliWithStdin("рука\nстол\n", {"transcribe", "--auto-stress", "--bulk", "--dictionary", kFixture});
     EXPECT_EQ(r.out, runCliCaptured({"transcribe", "--bulk", "рукА", "стОл"}).out);
 }
 
