@@ -130,6 +130,7 @@ void MainWindow::FormCreate()
     buildPopupMenus();
     wireCommands();
     wirePhonetics();
+    wireStress();
     panelReader_ = std::make_unique<EditPanelReader>(*Panel4, [this] { Table1AfterScroll(); });
     readingCommands_ = std::make_unique<speech::ReadingCommands>(tts_, Table1, *panelReader_, feedback_);
     wireSpeech();

@@ -32,6 +32,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
+class QKeyEvent;
 class QKeySequence;
 class QModelIndex;
 class QWidget;
@@ -50,6 +51,7 @@ class LexiconGrid;
 class LexiconTableModel;
 class MainMenu;
 class OptionsDialog;
+class StressChoiceList;
 class TableWatch;
 class TextImportDialog;
 
@@ -130,6 +132,9 @@ public:
     void UpdateMarkedPhonemesMenuItemClick();
     void CreateNewPhonemesMenuItemClick();
     void UpdateAllPhonemesMenuItemClick();
+    /// "Расставить ударения": the dictionary's stress in grapheme of the marked records (or of
+    /// all shown), after a question.
+    void StressRecordsMenuItemClick();
     // The dictionary index and the duplicates.
     void IndexDicMenuItemClick();
     void SaveIndexMenuItemClick();
@@ -238,6 +243,14 @@ private:
     void PhonemesToggleBoxChange();
     void DBGrid2DblClick(const QModelIndex &index);
     void StoreProperties();
+    void wireStress();
+    bool autoPhonemeOn() const;
+    /// The typed text with the dictionary's stress in the words it is sure of, said in the status
+    /// bar; with offerChoice a homograph's spellings are offered under the word box.
+    QString autoStressed(const QString &typed, bool offerChoice);
+    void StressChoicePicked(const QString &spelling);
+    /// The word box's keys while the homograph choice shows; true when the key was for it.
+    bool StressChoiceKey(const QKeyEvent &key);
     void wireIndex();
     void loadDictionariesAtStartUp();
     void DBFMemoryErase();
@@ -332,6 +345,7 @@ private:
     DictionaryListDialog *DualListDialog1 = nullptr;
     AboutDialog *AboutForm = nullptr;
     TextImportDialog *ImportForm = nullptr;
+    StressChoiceList *StressChoice = nullptr;
 };
 
 } // namespace lexorama::app

@@ -46,6 +46,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             if (!phonetics::acceptsTypedKey(c))
                 return true; // forbidden in a transcription: the key is dropped without a word
     }
+    if (watched == Panel4->GraphemeEdit1 && event->type() == QEvent::KeyPress
+        && StressChoiceKey(*static_cast<QKeyEvent *>(event)))
+        return true;
     if (watched == Panel4->GraphemeEdit1 && event->type() == QEvent::FocusOut
         && leftForAnotherControl(static_cast<QFocusEvent *>(event)->reason()))
         CreatePhoneme();
@@ -82,15 +85,16 @@ void MainWindow::showPanelPhoneme(const std::string &phoneme)
 void MainWindow::GraphemeEdit1Change()
 {
     const QString word = Panel4->GraphemeEdit1->text();
-    if (!menuAction(QStringLiteral("AutoPhonemeMenuItem"))->isChecked() || word.isEmpty())
+    if (!autoPhonemeOn() || word.isEmpty())
         return;
-    if (const auto phoneme = transcribe(word))
+    if (const auto phoneme = transcribe(autoStressed(word, true)))
         showPanelPhoneme(*phoneme);
 }
 
 void MainWindow::CreatePhoneme()
 {
-    if (const auto phoneme = transcribe(Panel4->GraphemeEdit1->text())) {
+    const QString word = Panel4->GraphemeEdit1->text();
+    if (const auto phoneme = transcribe(autoPhonemeOn() ? autoStressed(word, false) : word)) {
         showPanelPhoneme(*phoneme);
         CurrentRecordTable.post();
     }

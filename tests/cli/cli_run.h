@@ -2,6 +2,7 @@
 
 #include "cli/commands/command.h"
 
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,16 @@ inline CliRun runCliCaptured(const std::vector<std::string> &args)
     std::ostringstream err;
     const int code = runCli(args, out, err);
     return {code, out.str(), err.str()};
+}
+
+/// The same with this text as standard input.
+inline CliRun runCliWithStdin(const std::string &input, const std::vector<std::string> &args)
+{
+    std::istringstream in(input);
+    std::streambuf *saved = std::cin.rdbuf(in.rdbuf());
+    CliRun run = runCliCaptured(args);
+    std::cin.rdbuf(saved);
+    return run;
 }
 
 } // namespace lexorama::cli

@@ -9,15 +9,6 @@
 namespace lexorama::cli {
 namespace {
 
-CliRun withStdin(const std::string &input, const std::vector<std::string> &args)
-{
-    std::istringstream in(input);
-    std::streambuf *saved = std::cin.rdbuf(in.rdbuf());
-    CliRun run = runCliCaptured(args);
-    std::cin.rdbuf(saved);
-    return run;
-}
-
 TEST(TranscribeCommand, WordsFromArgumentsOneLineEach)
 {
     const CliRun r = runCliCaptured({"transcribe", "собАка", "из-зА", "красное винО"});
@@ -34,7 +25,7 @@ TEST(TranscribeCommand, BulkKeepsHyphenAndCapitalYo)
 
 TEST(TranscribeCommand, ReadsStandardInputWithoutWords)
 {
-    const CliRun r = withStdin("мАма\r\n\nМосква\n", {"transcribe"});
+    const CliRun r = runCliWithStdin("мАма\r\n\nМосква\n", {"transcribe"});
     EXPECT_EQ(r.code, Success);
     EXPECT_EQ(r.out, "mˈamə\n\nmɐskvə\n");
 }
@@ -50,7 +41,7 @@ TEST(TranscribeCommand, ManyPipedWordsKeepTheirOrder)
         input += std::string(words[i % 5].first) + (i % 7 == 0 ? "\r\n" : "\n");
         expected += std::string(words[i % 5].second) + "\n";
     }
-    const CliRun r = withStdin(input, {"transcribe"});
+    const CliRun r = runCliWithStdin(input, {"transcribe"});
     EXPECT_EQ(r.code, Success);
     EXPECT_TRUE(r.out == expected) << "the output differs (" << r.out.size() << " bytes, " << expected.size()
                                    << " expected)";
@@ -70,7 +61,7 @@ TEST(TranscribeCommand, RuleErrorInALaterBatchStopsAtItsWord)
     input += "б\n";
     for (int i = 0; i < 5'000; ++i)
         input += "а\n";
-    const CliRun r = withStdin(input, {"transcribe", "--rules", dir.file("rules.txt")});
+    const CliRun r = runCliWithStdin(input, {"transcribe", "--rules", dir.file("rules.txt")});
     EXPECT_EQ(r.code, BadInput);
     EXPECT_TRUE(r.out == expected) << r.out.size() << " bytes written, " << expected.size() << " expected";
     EXPECT_NE(r.err.find("строке 1"), std::string::npos) << r.err.substr(0, 200);

@@ -12,6 +12,7 @@ int formsCommand(const std::vector<std::string> &, std::ostream &, std::ostream 
 int verifyCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int indexCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int importCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
+int stressCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 
 const std::vector<Command> &commands()
 {
@@ -19,7 +20,9 @@ const std::vector<Command> &commands()
         {"dump", "dump FILE.pls", dumpCommand},
         {"convert", "convert IN.pls OUT.pls|OUT.lst|OUT.dic|OUT.txt [--no-bom]", convertCommand},
         {"say", "say [--list-voices] [--voice NAME] [--rate R] [--ipa] [--wav OUT.wav] [--phonemes] TEXT", sayCommand},
-        {"transcribe", "transcribe [--bulk] [--rules FILE] [--fixes FILE] [WORD...]", transcribeCommand},
+        {"transcribe", "transcribe [--bulk] [--auto-stress [--dictionary FILE.zlib]] [--rules FILE] [--fixes FILE] [WORD...]",
+         transcribeCommand},
+        {"stress", "stress [--dictionary FILE.zlib] [--rules FILE] [WORD...]", stressCommand},
         {"forms", "forms [--ipa] [--dictionary FILE.zlib] [--rules FILE] WORD | forms --dump", formsCommand},
         {"verify", "verify LEXICON.pls --index FILE.ind", verifyCommand},
         {"index", "index build -o FILE.ind [--list LIST.lst | DICT.pls...] | index dump FILE.ind", indexCommand},

@@ -1,13 +1,12 @@
 #include "cli/commands/command.h"
 #include "cli/commands/stream_feedback.h"
+#include "cli/commands/word_forms_source.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/record_table.h"
 #include "phonetics/transcriber.h"
 #include "wordforms/sclonenie_command.h"
 #include "wordforms/word_forms_module.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -61,14 +60,6 @@ public:
     }
 };
 
-std::optional<std::string> readBytes(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 int dump(wordforms::WordFormsModule &module, std::ostream &out, std::ostream &err)
 {
     const wordforms::SclonForms &forms = module.dictionary();
@@ -118,18 +109,9 @@ int formsCommand(const std::vector<std::string> &args, std::ostream &out, std::o
         return BadUsage;
     }
     std::string bytes;
-    std::unique_ptr<wordforms::WordFormsModule> module;
-    if (options->dictionary) {
-        auto read = readBytes(*options->dictionary);
-        if (!read) {
-            err << "Unable to open file \"" << *options->dictionary << "\"\n";
-            return BadInput;
-        }
-        bytes = std::move(*read);
-        module = std::make_unique<wordforms::WordFormsModule>(std::string_view(bytes));
-    } else {
-        module = std::make_unique<wordforms::WordFormsModule>();
-    }
+    const auto module = openWordForms(options->dictionary, bytes, err);
+    if (!module)
+        return BadInput;
     return options->dump ? dump(*module, out, err) : declension(*module, *options, out, err);
 }
 

@@ -1,9 +1,11 @@
 #include "cli/commands/command.h"
 #include "cli/commands/parallel_lines.h"
+#include "cli/commands/word_forms_source.h"
 #include "common/utf8.h"
 #include "phonetics/rule_error.h"
 #include "phonetics/rule_list.h"
 #include "phonetics/transcriber.h"
+#include "wordforms/stressed_text.h"
 
 #include <algorithm>
 #include <fstream>
@@ -21,7 +23,8 @@ namespace {
 /// Lines of piped input one thread transcribes at a time.
 constexpr std::size_t kBatchLines = 2048;
 
-constexpr std::string_view kUsage = "Usage: lexorama-cli transcribe [--bulk] [--rules FILE] [--fixes FILE] [WORD...]\n";
+constexpr std::string_view kUsage = "Usage: lexorama-cli transcribe [--bulk] [--auto-stress [--dictionary FILE.zlib]] "
+                                    "[--rules FILE] [--fixes FILE] [WORD...]\n";
 
 std::optional<phonetics::RuleList> readRuleFile(const std::string &path, std::ostream &err)
 {
@@ -35,24 +38,46 @@ std::optional<phonetics::RuleList> readRuleFile(const std::string &path, std::os
     return phonetics::RuleList::fromText(text.str());
 }
 
+// The text with the dictionary's stress in every word it is sure of; a warning for each word
+// left unstressed.
+std::string autoStressed(const wordforms::StressGuide &guide, const std::string &text, std::string &warnings)
+{
+    wordforms::StressedText stressed = wordforms::stressSureWords(guide, text);
+    for (const wordforms::WordStress &w : stressed.words) {
+        if (w.answer.kind == wordforms::StressKind::Homograph) {
+            warnings += "warning: homograph left unstressed: " + w.word + " (";
+            for (std::size_t i = 0; i < w.answer.spellings.size(); ++i)
+                warnings += (i ? "|" : "") + w.answer.spellings[i];
+            warnings += ")\n";
+        } else if (w.answer.kind == wordforms::StressKind::Unknown) {
+            warnings += "warning: not in the word-form dictionary, left unstressed: " + w.word + '\n';
+        }
+    }
+    return std::move(stressed.text);
+}
+
 } // namespace
 
-/// transcribe [--bulk] [--rules FILE] [--fixes FILE] [WORD...]: one transcription per word or
-/// per line of standard input (Phoneme; CreateCurrentPhoneme with --bulk).
+/// transcribe [--bulk] [--auto-stress] [--rules FILE] [--fixes FILE] [WORD...]: one
+/// transcription per word or per line of standard input (Phoneme; CreateCurrentPhoneme with
+/// --bulk); with --auto-stress the words the word-form dictionary is sure of get its stress first.
 int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     bool bulk = false;
-    std::optional<std::string> rulesFile, fixesFile;
+    bool autoStress = false;
+    std::optional<std::string> rulesFile, fixesFile, dictionaryFile;
     std::vector<std::string> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--bulk") {
             bulk = true;
-        } else if (args[i] == "--rules" || args[i] == "--fixes") {
+        } else if (args[i] == "--auto-stress") {
+            autoStress = true;
+        } else if (args[i] == "--rules" || args[i] == "--fixes" || args[i] == "--dictionary") {
             if (i + 1 >= args.size()) {
                 err << kUsage;
                 return BadUsage;
             }
-            (args[i] == "--rules" ? rulesFile : fixesFile) = args[i + 1];
+            (args[i] == "--rules" ? rulesFile : args[i] == "--fixes" ? fixesFile : dictionaryFile) = args[i + 1];
             ++i;
         } else if (args[i].starts_with("--")) {
             err << kUsage;
@@ -74,11 +99,27 @@ int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, s
             return BadInput;
         transcriber.applyUserFixes(std::move(*lines));
     }
-    auto transcribe = [bulk](const phonetics::Transcriber &t, const std::string &word, std::string &text,
-                             std::string &warnings) {
+    if (dictionaryFile && !autoStress) {
+        err << kUsage;
+        return BadUsage;
+    }
+    std::string dictionaryBytes;
+    std::unique_ptr<wordforms::WordFormsModule> wordForms;
+    std::optional<wordforms::StressGuide> guide; // without rules: the threads share it
+    if (autoStress) {
+        wordForms = openWordForms(dictionaryFile, dictionaryBytes, err);
+        if (!wordForms)
+            return BadInput;
+        if (!wordForms->dictionaryProblem().empty())
+            err << wordForms->dictionaryProblem() << '\n';
+        guide.emplace(wordForms->stressIndex(), nullptr);
+    }
+    auto transcribe = [bulk, &guide](const phonetics::Transcriber &t, const std::string &word, std::string &text,
+                                     std::string &warnings) {
         if (utf8::findInvalid(word) != std::string::npos)
             warnings += "warning: the text is not valid UTF-8: " + word + '\n';
-        text += bulk ? t.CreateCurrentPhoneme(word) : t.Phoneme(word);
+        const std::string stressed = guide ? autoStressed(*guide, word, warnings) : word;
+        text += bulk ? t.CreateCurrentPhoneme(stressed) : t.Phoneme(stressed);
         text += '\n';
     };
     try {

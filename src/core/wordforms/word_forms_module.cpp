@@ -45,6 +45,8 @@ WordFormsModule::WordFormsModule()
 
 WordFormsModule::WordFormsModule(std::optional<std::string_view> compressedDictionary)
     : dictionary_(std::async(std::launch::async, [compressedDictionary] { return load(compressedDictionary); }))
+    , stressIndex_(std::async(std::launch::async,
+                              [this] { return std::make_shared<const StressIndex>(dictionary(), &stopping_); }))
     , rules_(SclonRules::builtIn())
 {
 }
@@ -67,7 +69,10 @@ WordFormsModule::load(std::optional<std::string_view> compressedDictionary)
     return dictionary;
 }
 
-WordFormsModule::~WordFormsModule() = default;
+WordFormsModule::~WordFormsModule()
+{
+    stopping_ = true;
+}
 
 bool WordFormsModule::dictionaryReady() const
 {
@@ -77,6 +82,16 @@ bool WordFormsModule::dictionaryReady() const
 const WordFormsModule::Dictionary &WordFormsModule::loaded() const
 {
     return *dictionary_.get();
+}
+
+bool WordFormsModule::stressGuideReady() const
+{
+    return stressIndex_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+const StressIndex &WordFormsModule::stressIndex() const
+{
+    return *stressIndex_.get();
 }
 
 const SclonForms &WordFormsModule::dictionary() const

@@ -5,7 +5,10 @@
 #include "wordforms/sclon_forms.h"
 #include "wordforms/sclon_list.h"
 #include "wordforms/sclon_rules.h"
+#include "wordforms/stress_guide.h"
+#include "wordforms/stress_index.h"
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <optional>
@@ -16,8 +19,9 @@
 namespace lexorama::wordforms {
 
 /// The word-form data module: the word-form dictionary (inflated in a background thread from
-/// the moment the module is created, so start-up does not wait for it), the generator rules
-/// and the two lookups Sclonenie and Spisok. Lookups run on one thread; a lookup that needs
+/// the moment the module is created, so start-up does not wait for it, and then indexed by
+/// form for the stress guide in another), the generator rules and the two lookups Sclonenie
+/// and Spisok. Lookups run on one thread; a lookup that needs
 /// the dictionary waits until it is ready.
 class WordFormsModule {
 public:
@@ -54,6 +58,14 @@ public:
     /// The forms of the dictionary line at this index, as Sclonenie gives them.
     std::vector<std::string> formsOfLine(std::size_t line);
 
+    /// True once the stress index is built; never waits.
+    bool stressGuideReady() const;
+    /// The index of every form of the dictionary by its letters; waits for it.
+    const StressIndex &stressIndex() const;
+    /// The stress guide over the dictionary, guessing with the generator rules in force; waits
+    /// for the index. It refers to the module, which must outlive it.
+    StressGuide stressGuide() const { return StressGuide(stressIndex(), &rules_); }
+
     /// Restores the built-in generator rules.
     void LoadSclon();
     /// Applies a user generator-rules file (the Sclonjator_rexFileName option). When it cannot
@@ -73,7 +85,9 @@ private:
     const Dictionary &loaded() const;
     std::vector<std::string> listFromPieces(std::string_view text, char separator, bool skipEmpty);
 
+    std::atomic<bool> stopping_{false}; // tells the index build to give up when the module goes
     std::shared_future<std::shared_ptr<const Dictionary>> dictionary_;
+    std::shared_future<std::shared_ptr<const StressIndex>> stressIndex_;
     SclonRules rules_;
     SclonList list_;
     bool problemTaken_ = false;
