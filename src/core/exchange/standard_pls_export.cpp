@@ -2,6 +2,7 @@
 
 #include "common/atomic_file.h"
 #include "common/utf8.h"
+#include "exchange/record_place.h"
 #include "exchange/start_tag_attributes.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_frame.h"
@@ -80,7 +81,7 @@ public:
     bool write(const lexicon::Record &record, std::size_t number)
     {
         const std::string_view word = record.text(lexicon::Grapheme);
-        const std::string place = "запись " + std::to_string(number) + " «" + std::string(word) + "»";
+        const std::string place = recordPlace(record, number);
         for (std::size_t field = lexicon::Grapheme; field < lexicon::Grammar; ++field)
             if (const std::string bad = characterXmlCannotHold(record.text(field)); !bad.empty()) {
                 result_.error = "ERROR: " + place + ", " + std::string(fieldName(field)) + ": " + bad
@@ -88,7 +89,7 @@ public:
                 return false;
             }
         if (word.empty()) {
-            result_.problems.push_back("запись " + std::to_string(number) + ": нет слова — не записана");
+            result_.problems.push_back(place + ": нет слова — не записана");
             return true;
         }
         if (record.text(lexicon::PhonemeField).empty() && record.text(lexicon::Alias).empty()) {

@@ -1,6 +1,7 @@
 #include "exchange/xsampa_reading.h"
 
 #include "exchange/pls_alphabet.h"
+#include "exchange/record_place.h"
 #include "exchange/start_tag_attributes.h"
 #include "lexicon/entry_markup.h"
 #include "lexicon/lexicon_layout.h"
@@ -56,8 +57,7 @@ void markPhonemeIpa(lexicon::Record &record)
 std::string describe(const lexicon::Record &record, std::size_t number,
                      const std::vector<phonetics::UnknownSymbol> &unknown)
 {
-    std::string text = "запись " + std::to_string(number) + " «" + std::string(record.text(lexicon::Grapheme))
-        + "»: нет в IPA:";
+    std::string text = recordPlace(record, number) + ": нет в IPA:";
     for (const phonetics::UnknownSymbol &symbol : unknown)
         text += " " + symbol.describe() + ";";
     text.back() = ' ';

@@ -29,19 +29,22 @@ constexpr XSampaSymbol kSymbols[] = {
     {"ɰ", "M\\"}, {"x", "x"}, {"ɧ", "x\\"}, {"χ", "X"}, {"z", "z"}, {"ʐ", "z`"}, {"ʑ", "z\\"},
     {"ʒ", "Z"}, {"ʔ", "?"}, {"ʕ", "?\\"},
     // Stress, length, breaks.
-    {"ˈ", "\""}, {"ˌ", "%"}, {"ː", ":"}, {"ˑ", ":\\"}, {".", "."}, {"‿", "-\\"},
+    {"ˈ", "\""}, {"ˌ", "%"}, {"ː", ":"}, {"ˑ", ":\\"}, {".", "."}, {"‿", "-\\"}, {"|", "|"}, {"‖", "||"},
     // Modifiers and diacritics.
     {"ʲ", "'"}, {"ʷ", "_w"}, {"ʰ", "_h"}, {"ⁿ", "_n"}, {"ˡ", "_l"}, {"ˠ", "_G"}, {"ˤ", "_?\\"},
     {"ʼ", "_>"}, {"\u0361", "_"}, {"\u0306", "_X"}, {"\u031A", "_}"}, {"\u0308", "_\""},
     {"\u0325", "_0"}, {"\u0329", "="}, {"\u0303", "~"}, {"\u032F", "_^"}, {"\u032A", "_d"},
     {"\u031F", "_+"}, {"\u0320", "_-"},
-    {" ", " "},
+    // White space between words, and around a transcription written over several lines.
+    {" ", " "}, {"\t", "\t"}, {"\n", "\n"}, {"\r", "\r"},
 };
 
 // Other spellings read in one direction only: each gives the symbol of its pair.
 constexpr XSampaSymbol kIpaAliases[] = {
     {"@", "@"}, // the alphabet's second spelling of "ə"
     {"g", "g"}, // ASCII g typed for "ɡ"
+    {":", ":"}, // ASCII colon typed for "ː"
+    {"ʧ", "tS"}, {"ʤ", "dZ"}, // affricate ligatures, read back as two letters
 };
 constexpr XSampaSymbol kXSampaAliases[] = {
     {"ʲ", "_j"}, {"ʋ", "P"}, {"\u0329", "_="}, {"\u0303", "_~"},

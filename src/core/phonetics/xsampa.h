@@ -38,10 +38,11 @@ struct AlphabetConversion {
 /// "t͡s" is one affricate and "s\" one sound. Every symbol of the built-in phoneme alphabet and
 /// everything the built-in rules write has its own spelling, so converting there and back gives
 /// the same text; the one exception is "@", which the alphabet lists beside "ə" for the same
-/// sound and which comes back as "ə", and ASCII "g", which comes back as the IPA letter "ɡ".
+/// sound and which comes back as "ə". Spellings other IPA writers use are read too and come back
+/// in the form above: ASCII "g" and ":" as "ɡ" and "ː", the ligatures "ʧ" and "ʤ" as "tʃ", "dʒ".
 /// "˭" (unaspirated) has no X-SAMPA spelling and is reported; so is a tie whose spelling "_"
 /// would run into the next symbol's ("t͡j" would read back as "tʲ").
-/// Blanks separate words in both alphabets and are kept.
+/// White space separates words in both alphabets and is kept.
 class XSampa {
 public:
     static AlphabetConversion fromIpa(std::string_view ipa);

@@ -46,14 +46,15 @@ std::string fileOf(std::string_view alphabet, std::string_view lexemes)
         + "\" xml:lang=\"ru-RU\">\r\n" + std::string(lexemes) + "</lexicon>\r\n";
 }
 
-// An IPA text as it reads back from X-SAMPA: the two spellings the table reads one way only
-// ("g" for "ɡ", "@" for "ə") become the IPA letters.
-std::string throughXSampa(std::string_view ipa)
+// An IPA text as it reads back from X-SAMPA: the spellings the table reads one way only become
+// the IPA letters.
+std::string throughXSampa(std::string ipa)
 {
-    std::string out;
-    for (const char c : ipa)
-        out += c == 'g' ? "ɡ" : c == '@' ? "ə" : std::string(1, c);
-    return out;
+    for (const auto &[from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"g", "ɡ"}, {"@", "ə"}, {":", "ː"}, {"ʧ", "tʃ"}, {"ʤ", "dʒ"}})
+        for (std::size_t at = 0; (at = ipa.find(from, at)) != std::string::npos; at += to.size())
+            ipa.replace(at, from.size(), to);
+    return ipa;
 }
 
 bool haveXmllint()
@@ -235,7 +236,7 @@ TEST(StandardPlsExportTest, RealLexiconsValidateAndReadBack)
                     const std::string_view phoneme = record.text(lexicon::PhonemeField);
                     const bool inXSampa = alphabet == PlsAlphabet::XSampa && phonetics::XSampa::fromIpa(phoneme).ok();
                     EXPECT_EQ(back.recordAt(row).text(lexicon::PhonemeField),
-                              inXSampa ? throughXSampa(phoneme) : std::string(phoneme));
+                              inXSampa ? throughXSampa(std::string(phoneme)) : std::string(phoneme));
                     EXPECT_EQ(back.recordAt(row).text(lexicon::Alias), record.text(lexicon::Alias));
                     ++row;
                 }

@@ -109,15 +109,19 @@ TEST(XSampaTest, OtherCommonSpellingsAreReadToo)
 {
     EXPECT_EQ(XSampa::toIpa("t_jo_~").text, "tʲo\u0303");
     EXPECT_EQ(XSampa::toIpa("Pn_=").text, "ʋn̩");
-    EXPECT_EQ(XSampa::fromIpa("go").text, "go");
-    EXPECT_EQ(XSampa::toIpa("go").text, "ɡo");
+    EXPECT_EQ(XSampa::fromIpa("go:").text, "go:");
+    EXPECT_EQ(XSampa::toIpa("go:").text, "ɡoː");
+    EXPECT_EQ(XSampa::fromIpa("ʧaʤ").text, "tSadZ");
 }
 
-TEST(XSampaTest, ATieThatWouldRunIntoTheNextSymbolIsReported)
+TEST(XSampaTest, ASpellingThatWouldRunIntoTheNextIsReported)
 {
-    const AlphabetConversion ipa = XSampa::fromIpa("pɪ͡jə");
-    ASSERT_EQ(ipa.unknown.size(), 1u);
-    EXPECT_EQ(ipa.unknown[0].describe(), "«\u0361» (U+0361), знак 3");
+    const AlphabetConversion tie = XSampa::fromIpa("pɪ͡jə");
+    ASSERT_EQ(tie.unknown.size(), 1u);
+    EXPECT_EQ(tie.unknown[0].describe(), "«\u0361» (U+0361), знак 3");
+    const AlphabetConversion bars = XSampa::fromIpa("a||");
+    ASSERT_EQ(bars.unknown.size(), 1u);
+    EXPECT_EQ(bars.unknown[0].describe(), "«|» (U+007C), знак 2");
 }
 
 TEST(XSampaTest, ASymbolWithoutSpellingIsReportedWhereItStandsAndKept)
