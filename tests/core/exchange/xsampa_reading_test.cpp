@@ -42,33 +42,25 @@ TEST(XSampaReadingTest, OnlyAForeignRootThatNamesXSampaDeclaresIt)
     EXPECT_FALSE(XSampaReading::declaresXSampa(PlsReader::readBytes(lexicon::PlsWriter::write(own, true, "d"), "f")));
 }
 
-TEST(XSampaReadingTest, ConvertsTranscriptionsAndTheFileThenSaysIpa)
+// A transcription with a symbol IPA has no spelling for stays as it stood and is reported; the
+// file then says "ipa", so that saving the lexicon writes what its values are.
+TEST(XSampaReadingTest, ConvertsTranscriptionsReportsTheRestAndTheFileThenSaysIpa)
 {
     PlsReader::Result read = PlsReader::readBytes(
         standardFile("x-sampa", "<lexeme><grapheme>щука</grapheme><phoneme>s\\:\"uk@</phoneme></lexeme>\n"
-                                "<lexeme><grapheme>кот</grapheme><alias>кошка</alias></lexeme>\n"),
-        "f");
-    const XSampaReading::Conversion conversion = XSampaReading::convertToIpa(read);
-    EXPECT_EQ(conversion.converted, 1u);
-    EXPECT_TRUE(conversion.problems.empty());
-    EXPECT_EQ(read.records[0].text(lexicon::PhonemeField), "ɕːˈukə");
-    EXPECT_FALSE(XSampaReading::declaresXSampa(read));
-    const std::string file = saved(std::move(read));
-    EXPECT_NE(file.find("alphabet=\"ipa\" xml:lang=\"ru-RU\">"), std::string::npos) << file;
-    EXPECT_NE(file.find("<phoneme>ɕːˈukə</phoneme>"), std::string::npos) << file;
-}
-
-TEST(XSampaReadingTest, ATranscriptionWithASymbolIpaLacksStaysAndIsReported)
-{
-    PlsReader::Result read = PlsReader::readBytes(
-        standardFile("x-sampa", "<lexeme><grapheme>дом</grapheme><phoneme>d\"om</phoneme></lexeme>\n"
-                                "<lexeme><grapheme>кот</grapheme><phoneme>k\"o*t</phoneme></lexeme>\n"),
+                                "<lexeme><grapheme>кот</grapheme><alias>кошка</alias></lexeme>\n"
+                                "<lexeme><grapheme> кот\n</grapheme><phoneme>k\"o*t</phoneme></lexeme>\n"),
         "f");
     const XSampaReading::Conversion conversion = XSampaReading::convertToIpa(read);
     EXPECT_EQ(conversion.converted, 1u);
     EXPECT_EQ(conversion.problems, std::vector<std::string>{
-        "запись 2 «кот»: нет в IPA: «*» (U+002A), знак 4 — транскрипция оставлена как была"});
-    EXPECT_EQ(read.records[1].text(lexicon::PhonemeField), "k\"o*t");
+        "запись 3 «кот»: нет в IPA: «*» (U+002A), знак 4 — транскрипция оставлена как была"});
+    EXPECT_EQ(read.records[0].text(lexicon::PhonemeField), "ɕːˈukə");
+    EXPECT_EQ(read.records[2].text(lexicon::PhonemeField), "k\"o*t");
+    EXPECT_FALSE(XSampaReading::declaresXSampa(read));
+    const std::string file = saved(std::move(read));
+    EXPECT_NE(file.find("alphabet=\"ipa\" xml:lang=\"ru-RU\">"), std::string::npos) << file;
+    EXPECT_NE(file.find("<phoneme>ɕːˈukə</phoneme>"), std::string::npos) << file;
 }
 
 TEST(XSampaReadingTest, APhonemesOwnAlphabetDecides)
