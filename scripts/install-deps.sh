@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   libpugixml-dev libpcre2-dev libicu-dev zlib1g-dev
   libgtest-dev libgmock-dev
+  libxml2-utils
   libespeak-ng-dev espeak-ng-data espeak-ng
   libpulse-dev pulseaudio
   xvfb xauth fonts-dejavu-core

@@ -45,6 +45,7 @@ const std::vector<Menu> &menus()
             {"Экспорт в файл LIST", "ListMenuItem", "", Plain},
             {"Экспорт в файл DIC", "ExportDicMenuItem", "", Plain},
             {"Экспорт в файл TXT", "ExportCSVMenuItem", "", Plain},
+            {"Экспорт в стандартный PLS", "ExportStandardPLSMenuItem", "", Plain},
             {"", "", "", Separator},
             {"Копировать в файл PLS", "CopyToPLSMenuItem", "", Plain},
             {"Переместить в файл PLS", "MoveToPLSMenuItem", "", Plain},

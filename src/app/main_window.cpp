@@ -143,6 +143,7 @@ void MainWindow::FormCreate()
     wireExchangeTransfer();
     wireTable();
     wireExchangeImport();
+    wireExchangeStandard();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });
@@ -629,6 +630,7 @@ void MainWindow::openLexicon(const QString &path)
         prompts_.message(qtText(read.error)); // the open lexicon stays, with its name and places
         return;
     }
+    offerIpaConversion(read);
     const QFileInfo file(path);
     IvonaDicOpenDialog = {file.absolutePath(), file.fileName()};
     SaveDialog1 = {file.absolutePath(), file.fileName()};

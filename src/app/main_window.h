@@ -174,6 +174,8 @@ public:
     void MoveToPLSMenuItemClick();
     // Exchange: delimited-text import.
     void ImportTXTCSVMenuItemClick();
+    // Exchange: the standard PLS export for other speech engines.
+    void ExportStandardPLSMenuItemClick();
 
     /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
     const std::vector<std::string> &activeDictionaries() const { return List2; }
@@ -275,6 +277,9 @@ private:
     QString chooseTransferTarget(const QString &title);
     std::optional<exchange::TransferScope> transferScope(const QString &question);
     void wireExchangeImport();
+    void wireExchangeStandard();
+    /// A file read that says its transcriptions are X-SAMPA: asks whether to make them IPA.
+    void offerIpaConversion(lexicon::PlsReader::Result &read);
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;

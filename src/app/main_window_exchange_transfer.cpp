@@ -91,8 +91,12 @@ void MainWindow::ImportPLSMenuItemClick()
 {
     const QString path = prompts_.openFileName({QStringLiteral("Открыть словарь PLS"), QStringLiteral("Файлы PLS|*.pls"),
                                                 IvonaDicOpenDialog.directory, IvonaDicOpenDialog.fileName, false, true});
-    if (!path.isEmpty())
-        PlsTransfer::importFrom(Table1, pathBytes(path), feedback_);
+    if (path.isEmpty())
+        return;
+    lexicon::PlsReader::Result read = PlsTransfer::readForImport(pathBytes(path), feedback_);
+    if (read.ok())
+        offerIpaConversion(read);
+    PlsTransfer::importRead(Table1, std::move(read), feedback_);
 }
 
 } // namespace lexorama::app

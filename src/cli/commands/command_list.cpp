@@ -18,7 +18,8 @@ const std::vector<Command> &commands()
 {
     static const std::vector<Command> list = {
         {"dump", "dump FILE.pls", dumpCommand},
-        {"convert", "convert IN.pls OUT.pls|OUT.lst|OUT.dic|OUT.txt [--no-bom]", convertCommand},
+        {"convert", "convert IN.pls OUT.pls|OUT.lst|OUT.dic|OUT.txt [--no-bom] | "
+                     "convert IN.pls OUT.pls --standard [--alphabet ipa|x-sampa]", convertCommand},
         {"say", "say [--list-voices] [--voice NAME] [--rate R] [--ipa] [--wav OUT.wav] [--phonemes] TEXT", sayCommand},
         {"transcribe", "transcribe [--bulk] [--auto-stress [--dictionary FILE.zlib]] [--rules FILE] [--fixes FILE] [WORD...]",
          transcribeCommand},

@@ -153,14 +153,31 @@ TransferResult PlsTransfer::moveTo(RecordTable &lexicon, RecordTable &scratch, c
 
 bool PlsTransfer::importFrom(RecordTable &lexicon, const std::string &path, Feedback &feedback)
 {
-    bool read = false;
-    {
+    lexicon::PlsReader::Result read = readForImport(path, feedback);
+    const bool ok = read.ok();
+    importRead(lexicon, std::move(read), feedback);
+    return ok;
+}
+
+lexicon::PlsReader::Result PlsTransfer::readForImport(const std::string &path, Feedback &feedback)
+{
+    BusyCursor busy(feedback);
+    feedback.status("Обработка файла " + path);
+    feedback.processEvents();
+    lexicon::PlsReader::Result read = lexicon::PlsReader::readFile(path);
+    if (!read.ok())
+        feedback.message(read.error);
+    return read;
+}
+
+void PlsTransfer::importRead(RecordTable &lexicon, lexicon::PlsReader::Result &&read, Feedback &feedback)
+{
+    if (read.ok()) {
         BusyCursor busy(feedback);
         lexicon::AfterScrollPause detached(lexicon);
-        read = lexicon::OpenFilePLS(lexicon, path, feedback);
+        lexicon::appendPls(lexicon, std::move(read), feedback);
     }
     feedback.status("Всего - " + std::to_string(lexicon.recordCount()));
-    return read;
 }
 
 } // namespace lexorama::exchange

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lexicon/pls_reader.h"
+
 #include <cstddef>
 #include <string>
 
@@ -65,6 +67,11 @@ public:
     /// them (OpenFilePLS), with the after-scroll handler detached; then the status "Всего - " +
     /// the lexicon's record count. A file that cannot be read is reported and adds nothing.
     static bool importFrom(lexicon::RecordTable &lexicon, const std::string &path, Feedback &feedback);
+    /// importFrom in two steps, so that what was read can be looked at in between: the file read
+    /// (a file that cannot be read is reported, and the result says why) ...
+    static lexicon::PlsReader::Result readForImport(const std::string &path, Feedback &feedback);
+    /// ... and its entries appended (nothing for a file that could not be read), then the count.
+    static void importRead(lexicon::RecordTable &lexicon, lexicon::PlsReader::Result &&read, Feedback &feedback);
 };
 
 } // namespace lexorama::exchange
