@@ -146,6 +146,20 @@ std::vector<Script> scripts()
     };
 }
 
+// A table of the six words with a history from then on.
+class UndoHistoryTest : public ::testing::Test {
+protected:
+    static RecordTable sixWords()
+    {
+        RecordTable table(lexiconLayout());
+        fill(table);
+        return table;
+    }
+
+    RecordTable t = sixWords();
+    UndoHistory h{t};
+};
+
 TEST(UndoHistory, EveryStepUndoesToTheTableBeforeItAndRedoesToTheTableAfter)
 {
     for (const Script &script : scripts()) {
@@ -178,11 +192,8 @@ TEST(UndoHistory, EveryStepUndoesToTheTableBeforeItAndRedoesToTheTableAfter)
     }
 }
 
-TEST(UndoHistory, ARecordDeletedBeforeASortComesBackWhereTheNewOrderPutsIt)
+TEST_F(UndoHistoryTest, ARecordDeletedBeforeASortComesBackWhereTheNewOrderPutsIt)
 {
-    RecordTable t(lexiconLayout());
-    fill(t);
-    UndoHistory h(t);
     deleteRow(t, 3); // б
     t.sortBy(Grapheme);
     h.undo();
@@ -192,11 +203,8 @@ TEST(UndoHistory, ARecordDeletedBeforeASortComesBackWhereTheNewOrderPutsIt)
     EXPECT_EQ(snapshot(t), "а г д е ж | 5");
 }
 
-TEST(UndoHistory, ARecordDeletedBeforeAFilterComesBackOnlyIfTheFilterShowsIt)
+TEST_F(UndoHistoryTest, ARecordDeletedBeforeAFilterComesBackOnlyIfTheFilterShowsIt)
 {
-    RecordTable t(lexiconLayout());
-    fill(t);
-    UndoHistory h(t);
     deleteRow(t, 0); // ж
     deleteRow(t, 0); // г
     t.setFilter([](const Record &r) { return r.text(Grapheme) != "г"; });
@@ -207,13 +215,10 @@ TEST(UndoHistory, ARecordDeletedBeforeAFilterComesBackOnlyIfTheFilterShowsIt)
     EXPECT_EQ(snapshot(t), "ж г е б д а | 6");
 }
 
-TEST(UndoHistory, DeletedMarkedRecordsComeBackMarked)
+TEST_F(UndoHistoryTest, DeletedMarkedRecordsComeBackMarked)
 {
-    RecordTable t(lexiconLayout());
-    fill(t);
     t.setMarked(t.bookmarkAt(1), true);
     t.setMarked(t.bookmarkAt(4), true);
-    UndoHistory h(t);
     t.deleteRecords(t.marks());
     h.undo();
     EXPECT_EQ(snapshot(t), "ж г* е б д* а | 6");
@@ -221,11 +226,8 @@ TEST(UndoHistory, DeletedMarkedRecordsComeBackMarked)
     EXPECT_EQ(snapshot(t), "ж е б а | 4");
 }
 
-TEST(UndoHistory, UndoMovesTheCursorToTheRecordOfASingleChange)
+TEST_F(UndoHistoryTest, UndoMovesTheCursorToTheRecordOfASingleChange)
 {
-    RecordTable t(lexiconLayout());
-    fill(t);
-    UndoHistory h(t);
     editWord(t, 4, "x");
     t.first();
     h.undo();
@@ -236,11 +238,8 @@ TEST(UndoHistory, UndoMovesTheCursorToTheRecordOfASingleChange)
     EXPECT_EQ(t.text(Grapheme), "е");
 }
 
-TEST(UndoHistory, UndoCancelsAnEditInProgress)
+TEST_F(UndoHistoryTest, UndoCancelsAnEditInProgress)
 {
-    RecordTable t(lexiconLayout());
-    fill(t);
-    UndoHistory h(t);
     editWord(t, 0, "x");
     t.edit();
     t.setText(PhonemeField, "y");
@@ -249,11 +248,8 @@ TEST(UndoHistory, UndoCancelsAnEditInProgress)
     EXPECT_EQ(snapshot(t), "ж г е б д а | 6");
 }
 
-TEST(UndoHistory, ANewChangeAfterUndoDropsWhatCouldBeRedone)
+TEST_F(UndoHistoryTest, ANewChangeAfterUndoDropsWhatCouldBeRedone)
 {
-    RecordTable t(lexiconLayout());
-    fill(t);
-    UndoHistory h(t);
     editWord(t, 0, "x");
     editWord(t, 1, "y");
     h.undo();
@@ -266,11 +262,8 @@ TEST(UndoHistory, ANewChangeAfterUndoDropsWhatCouldBeRedone)
     EXPECT_EQ(snapshot(t), "ж г е б д а | 6");
 }
 
-TEST(UndoHistory, StepsAreNamedAfterWhatTheyDid)
+TEST_F(UndoHistoryTest, StepsAreNamedAfterWhatTheyDid)
 {
-    RecordTable t(lexiconLayout());
-    fill(t);
-    UndoHistory h(t);
     EXPECT_EQ(h.undoName(), "");
     editWord(t, 0, "x");
     EXPECT_EQ(h.undoName(), "изменение записи");
@@ -291,11 +284,8 @@ TEST(UndoHistory, StepsAreNamedAfterWhatTheyDid)
     EXPECT_EQ(h.undoName(), "удаление 3 записей");
 }
 
-TEST(UndoHistory, ChangesThatChangeNothingMakeNoStep)
+TEST_F(UndoHistoryTest, ChangesThatChangeNothingMakeNoStep)
 {
-    RecordTable t(lexiconLayout());
-    fill(t);
-    UndoHistory h(t);
     t.edit();
     t.post();
     t.replaceRecord(t.bookmarkAt(1), word("г"));
@@ -303,11 +293,8 @@ TEST(UndoHistory, ChangesThatChangeNothingMakeNoStep)
     EXPECT_FALSE(h.canUndo());
 }
 
-TEST(UndoHistory, TheStateIdComesBackWithTheSameRecords)
+TEST_F(UndoHistoryTest, TheStateIdComesBackWithTheSameRecords)
 {
-    RecordTable t(lexiconLayout());
-    fill(t);
-    UndoHistory h(t);
     const auto saved = h.stateId();
     editWord(t, 0, "x");
     const auto edited = h.stateId();
@@ -322,11 +309,8 @@ TEST(UndoHistory, TheStateIdComesBackWithTheSameRecords)
     EXPECT_NE(h.stateId(), edited);
 }
 
-TEST(UndoHistory, EmptyingTheTableOrLoadingPastABreakForgetsEverything)
+TEST_F(UndoHistoryTest, EmptyingTheTableOrLoadingPastABreakForgetsEverything)
 {
-    RecordTable t(lexiconLayout());
-    fill(t);
-    UndoHistory h(t);
     editWord(t, 0, "x");
     const auto before = h.stateId();
     t.emptyTable();
