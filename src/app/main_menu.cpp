@@ -38,6 +38,10 @@ const std::vector<Menu> &menus()
             {"", "", "", Separator},
             {"Выход", "ExitMenuItem", "Alt+X", Plain},
         }},
+        {"Правка", "EditMenuItem", {
+            {"Отменить", "UndoMenuItem", "Ctrl+Z", Plain},
+            {"Повторить", "RedoMenuItem", "Ctrl+Shift+Z", Plain},
+        }},
         {"Импорт/Экспорт", "ImportExportMenuItem", {
             {"Импорт из файла PLS", "ImportPLSMenuItem", "", Plain},
             {"Импорт из файла TXT", "ImportTXTCSVMenuItem", "", Plain},

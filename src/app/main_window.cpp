@@ -12,6 +12,7 @@
 #include "common/busy_cursor.h"
 #include "index/duplicate_verifier.h"
 #include "lexicon/copy_by_name.h"
+#include "lexicon/history_break.h"
 #include "lexicon/edit_panel_sync.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_file.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(Prompts &prompts, wordforms::WordFormsModule &wordForms,
       prompts_(prompts),
       wordForms_(wordForms),
       panelEdits_(CurrentRecordTable, Table1),
+      history_(Table1),
       feedback_(prompts, [this](const QString &text) { showStatus(text); }),
       tts_(std::move(speechEngine), feedback_),
       settingsPath_(std::move(settingsPath))
@@ -95,6 +97,7 @@ MainWindow::MainWindow(Prompts &prompts, wordforms::WordFormsModule &wordForms,
 
 MainWindow::~MainWindow()
 {
+    history_.setChangeHandler(nullptr);
     // The panel, grids and models observe the record tables, which are members and so die
     // before QWidget deletes its children: take those down first, while the window is whole,
     // with nothing of theirs reaching back into it (focus changes, removed tabs).
@@ -144,6 +147,7 @@ void MainWindow::FormCreate()
     wireTable();
     wireExchangeImport();
     wireExchangeStandard();
+    wireUndo();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });
@@ -445,7 +449,7 @@ void MainWindow::updateCaption()
 
 bool MainWindow::unsavedChanges() const
 {
-    return Table1.changeCount() != savedChangeCount_ || Table1.isEditing() || panelEdits_.pending();
+    return history_.stateId() != savedStateId_ || Table1.isEditing() || panelEdits_.pending();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -524,7 +528,7 @@ bool MainWindow::returnToPanelRecord()
 void MainWindow::panelTyped()
 {
     panelEdits_.typed();
-    updateCaption();
+    updateUndoItems();
 }
 
 void MainWindow::panelChanged()
@@ -533,14 +537,14 @@ void MainWindow::panelChanged()
     // however it is posted it keeps what the user typed.
     if (Table1.isEditing() && !fillingPanel_)
         lexicon::copyByName(CurrentRecordTable, Table1);
-    updateCaption();
+    updateUndoItems();
 }
 
 void MainWindow::lexiconChanged()
 {
     if (Table1.isEmpty() && !Table1.isEditing() && panelEdits_.owner())
         fillPanel(); // the panel's record is gone with the last one: its copy must not be saved back
-    updateCaption();
+    updateUndoItems();
 }
 
 void MainWindow::DBNavigator1Click(RecordNavigator::Button button)
@@ -646,13 +650,14 @@ void MainWindow::openLexicon(const QString &path)
         showLexiconPage();
         {
             lexicon::AfterScrollPause pause(Table1);
+            const lexicon::HistoryBreak loading(history_);
             Table1.clearFilter();
             WordsComboBoxEx1->setCurrentIndex(0);
             lexicon::appendPls(Table1, std::move(read), feedback_);
         }
         Table1.first();
     }
-    savedChangeCount_ = Table1.changeCount();
+    savedStateId_ = history_.stateId();
     updateCaption();
     showRecordCount();
     DBGrid1->autoSizeColumns();
@@ -720,7 +725,7 @@ bool MainWindow::saveLexicon(const std::string &path)
     if (!saved)
         return false;
     lexiconPath_ = path;
-    savedChangeCount_ = Table1.changeCount();
+    savedStateId_ = history_.stateId();
     showFileCaption(pathText(path));
     prompts_.message(QStringLiteral("Файл ") + pathText(path) + QStringLiteral(" сохранен."));
     return true;
@@ -746,7 +751,7 @@ void MainWindow::NewFileMenuItemClick()
     SaveDialog1.fileName = kNewFileName;
     emptyLexiconTables();
     lexiconPath_.clear();
-    savedChangeCount_ = Table1.changeCount();
+    savedStateId_ = history_.stateId();
     showFileCaption(kNewFileName);
     showStatus(QString());
     Table1.clearFilter();

@@ -9,6 +9,7 @@
 #include "index/dictionary_index.h"
 #include "lexicon/panel_edits.h"
 #include "lexicon/record_table.h"
+#include "lexicon/undo_history.h"
 #include "phonetics/phoneme_alphabet.h"
 #include "phonetics/transcriber.h"
 #include "speech/reading_commands.h"
@@ -106,6 +107,9 @@ public:
     void AddSpeedButtonClick();
     void SaveSpeedButtonClick();
     void DataSetDeleteExecute();
+    // Undo and redo.
+    void UndoMenuItemClick();
+    void RedoMenuItemClick();
     // Search, sort, marks and the table's switches.
     void FindLabeledEditChange();
     void FindLabeledEditEditingDone();
@@ -280,18 +284,23 @@ private:
     void wireExchangeStandard();
     /// A file read that says its transcriptions are X-SAMPA: asks whether to make them IPA.
     void offerIpaConversion(lexicon::PlsReader::Result &read);
+    void wireUndo();
+    void stepThroughHistory(bool back);
+    void updateUndoItems();
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
     lexicon::PanelEdits panelEdits_;
+    // Table1's undo history: a bulk command is one step, `const lexicon::UndoStep step(history_, name);`.
+    lexicon::UndoHistory history_;
     std::unique_ptr<TableWatch> lexiconWatch_;
     std::unique_ptr<TableWatch> panelWatch_;
     bool fillingPanel_ = false;
     bool returningToPanelRecord_ = false;
-    // The open lexicon's file (path bytes; empty for a new lexicon) and Table1's change count
-    // when it was last opened, saved or emptied.
+    // The open lexicon's file (path bytes; empty for a new lexicon) and Table1's state id in the
+    // history when it was last opened, saved or emptied.
     std::string lexiconPath_;
-    std::uint64_t savedChangeCount_ = 0;
+    std::uint64_t savedStateId_ = 0;
     QString caption_;
     WindowFeedback feedback_;
     phonetics::Transcriber transcriber_;

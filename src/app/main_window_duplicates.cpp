@@ -13,6 +13,7 @@
 #include "index/duplicate_verifier.h"
 #include "lexicon/edit_panel_sync.h"
 #include "lexicon/lexicon_layout.h"
+#include "lexicon/undo_step.h"
 #include "tools/tag_filter.h"
 
 #include <QAction>
@@ -85,6 +86,7 @@ void MainWindow::VerifyMenuItemClick()
 void MainWindow::VerifyDic(bool keep)
 {
     const BusyCursor busy(feedback_);
+    const lexicon::UndoStep step(history_, "проверка дубликатов");
     index::verifyDictionaries(Table1, index_, currentDictionaryName(), DoubleTable, feedback_, keep);
 }
 
@@ -121,6 +123,7 @@ void MainWindow::ReplacePhonemesMenuItemClick()
     // the one of the last indexing run, or without one since start-up, the one of the settings.
     const std::string folder = dictionariesFolder_.empty() ? pathBytes(SelectDicDirectoryDialogFileName)
                                                            : dictionariesFolder_;
+    const lexicon::UndoStep step(history_, "синхронизация фонем");
     const index::SyncResult synced = [&] {
         const BusyCursor busy(feedback_);
         return index::updatePhonemes(Table1, List2, folder, DoubleTable, feedback_);

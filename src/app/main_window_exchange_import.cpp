@@ -2,6 +2,8 @@
 #include "app/main_menu.h"
 #include "app/main_window.h"
 #include "app/text_import_dialog.h"
+#include "lexicon/step_name.h"
+#include "lexicon/undo_step.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,7 +39,11 @@ void MainWindow::ImportTXTCSVMenuItemClick()
     }
     if (!loaded)
         return;
-    prompts_.runDialog(*ImportForm);
+    {
+        lexicon::UndoStep step(history_, "импорт");
+        prompts_.runDialog(*ImportForm);
+        step.rename(lexicon::stepName("импорт", ImportForm->counts().imported));
+    }
     showStatus(QString::fromStdString(exchange::importStatusText(ImportForm->counts())));
 }
 

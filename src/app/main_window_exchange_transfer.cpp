@@ -6,6 +6,7 @@
 #include "app/path_bytes.h"
 #include "app/prompts/prompts.h"
 #include "exchange/pls_transfer.h"
+#include "lexicon/undo_step.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -79,6 +80,7 @@ void MainWindow::MoveToPLSMenuItemClick()
         showStatus(QString());
         return;
     }
+    const lexicon::UndoStep step(history_, "перемещение записей в файл " + QFileInfo(path).fileName().toStdString());
     const TransferResult result = PlsTransfer::moveTo(Table1, TempTable, pathBytes(path), *scope, feedback_);
     DataSource1->marksChanged();
     if (!result.ok()) {
@@ -93,6 +95,7 @@ void MainWindow::ImportPLSMenuItemClick()
                                                 IvonaDicOpenDialog.directory, IvonaDicOpenDialog.fileName, false, true});
     if (path.isEmpty())
         return;
+    const lexicon::UndoStep step(history_, "импорт из файла " + QFileInfo(path).fileName().toStdString());
     lexicon::PlsReader::Result read = PlsTransfer::readForImport(pathBytes(path), feedback_);
     if (read.ok())
         offerIpaConversion(read);

@@ -8,6 +8,7 @@
 #include "app/prompts/prompts.h"
 #include "common/user_files.h"
 #include "lexicon/lexicon_layout.h"
+#include "lexicon/undo_step.h"
 #include "phonetics/alphabet_table.h"
 #include "phonetics/bulk_phonemes.h"
 #include "phonetics/ipa_check.h"
@@ -147,12 +148,14 @@ void MainWindow::PhonemePopupMenuItemClick()
 
 void MainWindow::UpdateMarkedPhonemesMenuItemClick()
 {
+    const lexicon::UndoStep step(history_, "обновление фонем в помеченных записях");
     runTranscription(
         [this] { phonetics::UpdateMarkedPhonemes(Table1, CurrentRecordTable, transcriber_, selectedGridField()); });
 }
 
 void MainWindow::CreateNewPhonemesMenuItemClick()
 {
+    const lexicon::UndoStep step(history_, "создание новых фонем");
     runTranscription([this] { phonetics::AllNewPhonemes(Table1, transcriber_, feedback_); });
 }
 
@@ -161,6 +164,7 @@ void MainWindow::UpdateAllPhonemesMenuItemClick()
     if (!prompts_.question(applicationTitle(), QString::fromUtf8(phonetics::kRenewPhonemesQuestion.data(),
                                                                   phonetics::kRenewPhonemesQuestion.size())))
         return;
+    const lexicon::UndoStep step(history_, "обновление фонем ниже курсора");
     runTranscription([this] { phonetics::RenewAllPhonemes(Table1, transcriber_, feedback_); });
 }
 

@@ -93,11 +93,9 @@ bool MainWindow::StressChoiceKey(const QKeyEvent &key)
 
 void MainWindow::StressRecordsMenuItemClick()
 {
-    const bool marked = !Table1.marks().empty();
-    if (!prompts_.question(applicationTitle(), qtText(wordforms::stressRecordsQuestion(marked))))
-        return;
     wordforms::StressCounts counts;
     {
+        const lexicon::UndoStep step(history_, "расстановка ударений");
         const BusyCursor busy(feedback_);
         counts = wordforms::StressRecords(Table1, wordForms_.stressGuide());
     }

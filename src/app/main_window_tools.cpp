@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/prompts/prompts.h"
 #include "lexicon/lexicon_layout.h"
+#include "lexicon/undo_step.h"
 #include "tools/column_tools.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@ void MainWindow::ClearFieldName(const QString &fieldName, bool ask)
 {
     if (ask && !prompts_.question(QString(), QStringLiteral("Очистить ") + fieldName + QLatin1Char('?')))
         return;
+    const lexicon::UndoStep step(history_, "очистка столбца " + fieldName.toStdString());
     tools::ColumnTools::clearField(Table1, Table1.field(fieldName.toStdString()), feedback_);
 }
 
@@ -47,21 +49,25 @@ void MainWindow::SetFieldByName(const QString &fieldName)
                                                        QString(), QString());
     if (!text || !prompts_.question(QString(), QStringLiteral("Заполнить ") + fieldName + QLatin1Char('?')))
         return;
+    const lexicon::UndoStep step(history_, "заполнение " + fieldName.toStdString());
     tools::ColumnTools::fillField(Table1, Table1.field(fieldName.toStdString()), text->toStdString(), feedback_);
 }
 
 void MainWindow::GraphemeLowerCaseMenuItemClick()
 {
+    const lexicon::UndoStep step(history_, "строчные буквы в grapheme");
     tools::ColumnTools::lowerCaseWords(Table1, feedback_);
 }
 
 void MainWindow::Variant2MenuItemClick()
 {
+    const lexicon::UndoStep step(history_, "заполнение grapheme2");
     tools::ColumnTools::fillCapitalized(Table1);
 }
 
 void MainWindow::Variant3MenuItemClick()
 {
+    const lexicon::UndoStep step(history_, "заполнение grapheme3");
     tools::ColumnTools::fillUpperCase(Table1);
 }
 

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/prompts/prompts.h"
 #include "common/busy_cursor.h"
+#include "lexicon/undo_step.h"
 #include "phonetics/rule_error.h"
 #include "wordforms/sclonenie_command.h"
 #include "wordforms/word_forms_module.h"
@@ -18,6 +19,7 @@ void MainWindow::SclonenieMenuItemClick()
         return;
     FindLabeledEdit->clear();
     const BusyCursor busy(feedback_);
+    const lexicon::UndoStep step(history_, "склонение слова «" + typed->toStdString() + "»");
     const std::size_t added = wordforms::SclonenieCommand(
         wordForms_, Table1, typed->toStdString(), [this](std::string_view word) { return transcriber_.Phoneme(word); },
         feedback_);

@@ -26,7 +26,7 @@ private slots:
     void aHomographOffersItsSpellingsAndUsesNoneUntilOneIsPicked();
     void theKeyboardPicksFromTheChoiceToo();
     void withoutAutomaticTranscriptionNoStressIsLookedUp();
-    void stressRecordsAsksThenStressesTheSureRecords();
+    void stressRecordsStressesTheSureRecordsAsOneUndoableStep();
     void stressRecordsTakesTheMarkedRecordsWhenThereAreMarks();
 
 private:
@@ -51,11 +51,7 @@ private:
             out << QString::fromStdString(std::string(table().recordAt(row).text(lexicon::Grapheme)));
         return out;
     }
-    void runStressRecords(bool yes)
-    {
-        f->prompts.answerQuestion(yes);
-        f->window->findChild<QAction *>(QStringLiteral("StressRecordsMenuItem"))->trigger();
-    }
+    void runStressRecords() { f->window->findChild<QAction *>(QStringLiteral("StressRecordsMenuItem"))->trigger(); }
 
     std::unique_ptr<WindowFixture> f;
 };
@@ -127,28 +123,30 @@ void MainWindowStressTest::withoutAutomaticTranscriptionNoStressIsLookedUp()
     QVERIFY(f->window->statusText().isEmpty());
 }
 
-void MainWindowStressTest::stressRecordsAsksThenStressesTheSureRecords()
+void MainWindowStressTest::stressRecordsStressesTheSureRecordsAsOneUndoableStep()
 {
+    const QStringList before{QStringLiteral("собака"), QStringLiteral("замок"), QStringLiteral("кринжовенько"),
+                             QStringLiteral("стОл"), QStringLiteral("красная рыба")};
     addRecords({"собака", "замок", "кринжовенько", "стОл", "красная рыба"});
-    runStressRecords(false);
-    QCOMPARE(graphemes().first(), QStringLiteral("собака"));
-    QVERIFY(f->prompts.asked().last().endsWith(QStringLiteral("Расставить ударения во всех показанных записях?")));
-
-    runStressRecords(true);
+    runStressRecords();
     QCOMPARE(graphemes(), (QStringList{QStringLiteral("собАка"), QStringLiteral("замок"), QStringLiteral("кринжовенько"),
                                        QStringLiteral("стОл"), QStringLiteral("крАсная рЫба")}));
     QCOMPARE(f->window->statusText(), QStringLiteral("Ударения расставлены: 2. Пропущены омографы: 1, "
                                                      "слова не из словаря: 1. Уже с ударением: 1."));
     // the panel shows the current record as it is now
     QCOMPARE(f->box("GraphemeEdit1")->text(), QString::fromStdString(std::string(table().text(lexicon::Grapheme))));
+
+    QAction *undo = f->window->menuAction(QStringLiteral("UndoMenuItem"));
+    QCOMPARE(undo->text(), QStringLiteral("Отменить: расстановка ударений"));
+    undo->trigger();
+    QCOMPARE(graphemes(), before);
 }
 
 void MainWindowStressTest::stressRecordsTakesTheMarkedRecordsWhenThereAreMarks()
 {
     addRecords({"собака", "рыба", "кошка"});
     table().setMarked(table().bookmarkAt(1), true);
-    runStressRecords(true);
-    QVERIFY(f->prompts.asked().last().endsWith(QStringLiteral("Расставить ударения в помеченных записях?")));
+    runStressRecords();
     QCOMPARE(graphemes(), (QStringList{QStringLiteral("собака"), QStringLiteral("рЫба"), QStringLiteral("кошка")}));
 }
 

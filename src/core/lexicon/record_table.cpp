@@ -223,9 +223,14 @@ void RecordTable::post()
         if (layout_[i].required && buffer_.isNull(i))
             throw std::runtime_error("Поле " + layout_[i].name + " должно иметь значение");
     ++changeCount_;
+    std::vector<RecordChange> changes;
     if (state_ == TableState::Edit) {
-        forgetSortKey(view_[cursor_], buffer_);
-        rows_[view_[cursor_]] = std::move(buffer_);
+        const Bookmark b = view_[cursor_];
+        forgetSortKey(b, buffer_);
+        Record before = std::exchange(rows_[b], std::move(buffer_));
+        if (journal_ && !(before == rows_[b]))
+            changes.push_back({.record = std::move(before), .bookmark = b, .exists = true, .marked = marked_[b],
+                               .kind = RecordChange::Kind::Changed});
         state_ = TableState::Browse;
         notify([this](TableObserver &o) { o.rowChanged(cursor_); });
     } else {
@@ -242,9 +247,12 @@ void RecordTable::post()
         bof_ = eof_ = false;
         state_ = TableState::Browse;
         notify([this](TableObserver &o) { o.rowInserted(cursor_); });
+        if (journal_)
+            changes.push_back(RecordChange::added(b));
     }
     buffer_ = Record();
     notify([](TableObserver &o) { o.stateChanged(); });
+    journal(std::move(changes));
 }
 
 void RecordTable::cancel()
@@ -309,6 +317,11 @@ void RecordTable::deleteCurrent()
     const Bookmark b = view_[cursor_];
     const std::size_t row = cursor_;
     ++changeCount_;
+    std::vector<RecordChange> changes;
+    if (journal_)
+        changes.push_back({.record = std::move(rows_[b]), .bookmark = b, .row = static_cast<std::uint32_t>(row),
+                           .viewEpoch = viewEpoch_, .exists = true, .marked = marked_[b],
+                           .kind = RecordChange::Kind::Deleted});
     alive_[b] = false;
     marked_[b] = false;
     rows_[b] = Record();
@@ -321,15 +334,24 @@ void RecordTable::deleteCurrent()
     notify([row](TableObserver &o) { o.rowRemoved(row); });
     if (!view_.empty())
         scrolled();
+    journal(std::move(changes));
 }
 
 void RecordTable::deleteRecords(const std::vector<Bookmark> &bookmarks)
 {
     cancel();
     const std::optional<Bookmark> keep = bookmark();
+    std::vector<RecordChange> changes;
     for (Bookmark b : bookmarks) {
         if (!alive(b))
             continue;
+        if (journal_) {
+            const std::optional<std::size_t> row = rowOf(b);
+            changes.push_back({.record = std::move(rows_[b]), .bookmark = b,
+                               .row = row ? static_cast<std::uint32_t>(*row) : RecordChange::kNotShown,
+                               .viewEpoch = viewEpoch_, .exists = true, .marked = marked_[b],
+                               .kind = RecordChange::Kind::Deleted});
+        }
         ++changeCount_;
         alive_[b] = false;
         marked_[b] = false;
@@ -353,12 +375,16 @@ void RecordTable::deleteRecords(const std::vector<Bookmark> &bookmarks)
     notifyReset();
     if (!view_.empty())
         scrolled();
+    // As if deleted from the bottom row up: each row then holds in the order the earlier ones left.
+    std::sort(changes.begin(), changes.end(), [](const RecordChange &a, const RecordChange &b) { return a.row > b.row; });
+    journal(std::move(changes));
 }
 
 void RecordTable::emptyTable()
 {
     ++changeCount_;
     ++generation_;
+    ++viewEpoch_;
     state_ = TableState::Browse;
     buffer_ = Record();
     rows_.clear();
@@ -372,6 +398,8 @@ void RecordTable::emptyTable()
     bof_ = eof_ = true;
     frame_.reset();
     notifyReset();
+    if (journal_)
+        journal_->emptied();
 }
 
 void RecordTable::appendRecord(Record record)
@@ -382,6 +410,8 @@ void RecordTable::appendRecord(Record record)
     rows_.push_back(std::move(record));
     alive_.push_back(true);
     marked_.push_back(false);
+    if (journal_)
+        journal({RecordChange::added(b)});
     if (!visible)
         return;
     view_.push_back(b);
@@ -414,7 +444,10 @@ void RecordTable::replaceRecord(Bookmark bookmark, Record record)
         return;
     ++changeCount_;
     forgetSortKey(bookmark, record);
-    rows_[bookmark] = std::move(record);
+    Record before = std::exchange(rows_[bookmark], std::move(record));
+    if (journal_ && !(before == rows_[bookmark]))
+        journal({{.record = std::move(before), .bookmark = bookmark, .exists = true, .marked = marked_[bookmark],
+                  .kind = RecordChange::Kind::Changed}});
     if (controlsDisabled()) {
         changedWhileDisabled_ = true;
         return;
@@ -493,6 +526,7 @@ void RecordTable::sortByFields(std::vector<std::size_t> fields, bool descending)
         clearSortKeys();
     sortFields_ = std::move(fields);
     sortDescending_ = descending;
+    ++viewEpoch_;
     applySort();
     if (keep)
         cursor_ = rowOf(*keep).value_or(0);
@@ -661,6 +695,7 @@ void RecordTable::refresh()
 
 void RecordTable::rebuildView()
 {
+    ++viewEpoch_;
     view_.clear();
     for (Bookmark b = 0; b < rows_.size(); ++b)
         if (alive_[b] && (!filter_ || filter_(rows_[b])))
@@ -739,6 +774,12 @@ void RecordTable::notify(const std::function<void(TableObserver &)> &event)
 void RecordTable::notifyReset()
 {
     notify([](TableObserver &o) { o.tableReset(); });
+}
+
+void RecordTable::journal(std::vector<RecordChange> changes)
+{
+    if (journal_ && !changes.empty())
+        journal_->recorded(std::move(changes));
 }
 
 } // namespace lexorama::lexicon

@@ -2,6 +2,8 @@
 
 #include "lexicon/field_layout.h"
 #include "lexicon/record.h"
+#include "lexicon/record_change.h"
+#include "lexicon/table_journal.h"
 #include "lexicon/table_observer.h"
 
 #include <cstdint>
@@ -18,10 +20,6 @@ class RussianCollator;
 }
 
 namespace lexorama::lexicon {
-
-/// Identifies a record for as long as it exists; records get ascending bookmarks as they are
-/// created, so bookmark order is creation order.
-using Bookmark = std::uint32_t;
 
 enum class TableState { Browse, Edit, Insert };
 
@@ -105,6 +103,15 @@ public:
     /// Grows with every change of the stored records (post, append, replace, delete, empty), so
     /// that a holder can tell whether the table still holds what it held when last saved.
     std::uint64_t changeCount() const { return changeCount_; }
+    /// Tells a journal (an undo history) of every change of the stored records; null for none.
+    void setJournal(TableJournal *journal) { journal_ = journal; }
+    /// Puts each change's version of its record into the table and keeps the replaced version in
+    /// the change: backward (undo) from the last change to the first, else (redo) first to last.
+    /// Records come back at their bookmarks and, while the order has not been sorted or filtered
+    /// anew since, at their rows; else where the present sort and filter put them. An edit in
+    /// progress is cancelled; the cursor goes to the record of a single change, else stays on its
+    /// record while that is shown, else goes to the topmost changed record shown. Not journalled.
+    void exchangeRecords(std::vector<RecordChange> &changes, bool backward);
 
     /// What the PLS file the records came from holds outside its entries (see PlsFrame); the
     /// PLS writer writes it back around the records. Null for the program's own layout.
@@ -173,6 +180,10 @@ private:
     void scrolled();
     void notify(const std::function<void(TableObserver &)> &event);
     void notifyReset();
+    void journal(std::vector<RecordChange> changes);
+    class ViewRepair;
+    void exchangeRecord(RecordChange &change, ViewRepair &view);
+    void placeCursorAfterExchange(const std::vector<RecordChange> &changes, std::optional<Bookmark> keep);
 
     static constexpr std::uint32_t kNoRow = 0xFFFFFFFFu;
 
@@ -204,6 +215,8 @@ private:
     int disableCount_ = 0;
     bool changedWhileDisabled_ = false;
     std::uint64_t changeCount_ = 0;
+    std::uint32_t viewEpoch_ = 0; // grows whenever the present order is made anew (sort, filter)
+    TableJournal *journal_ = nullptr;
     std::vector<TableObserver *> observers_;
     AfterScroll afterScroll_;
     std::shared_ptr<const PlsFrame> frame_;

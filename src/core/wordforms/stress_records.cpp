@@ -23,11 +23,6 @@ std::vector<lexicon::Bookmark> recordsToStress(const lexicon::RecordTable &table
 
 } // namespace
 
-std::string stressRecordsQuestion(bool marked)
-{
-    return marked ? "Расставить ударения в помеченных записях?" : "Расставить ударения во всех показанных записях?";
-}
-
 StressCounts StressRecords(lexicon::RecordTable &table, const StressGuide &guide)
 {
     table.checkBrowseMode();

@@ -19,9 +19,6 @@ struct StressCounts {
     std::size_t alreadyStressed = 0; ///< nothing to do: every word has its stress or no vowel
 };
 
-/// The question the window asks before StressRecords.
-std::string stressRecordsQuestion(bool marked);
-
 /// "Расставить ударения": the marked records (every record shown when none is marked) get the
 /// dictionary's stress in grapheme when the guide is sure of every word in it that needs
 /// one; a record with a homograph or an unknown word stays as it is, and so does an empty
