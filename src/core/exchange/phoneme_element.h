@@ -23,7 +23,8 @@ public:
     static std::optional<PhonemeElement> fromItem(std::string_view markup);
     /// The element of a field placeholder: its attributes, the field's value and what followed
     /// the value inside the element; empty when they do not make an element (the reader's never fail).
-    static std::optional<PhonemeElement> fromField(std::string_view attributes, std::string_view value, std::string_view rest);
+    static std::optional<PhonemeElement> fromField(std::string_view attributes, std::string_view value,
+                                                   std::string_view rest);
 
     PhonemeElement(PhonemeElement &&) noexcept;
     PhonemeElement &operator=(PhonemeElement &&) noexcept;
