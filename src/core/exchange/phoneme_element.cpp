@@ -44,6 +44,8 @@ PhonemeElement::~PhonemeElement() = default;
 
 std::optional<PhonemeElement> PhonemeElement::fromItem(std::string_view markup)
 {
+    if (markup.find("<phoneme") == std::string_view::npos)
+        return std::nullopt; // most items, and parsing one costs
     // White space between children was dropped when the item was made, but for a lone one.
     std::unique_ptr<pugi::xml_document> doc = parsed(markup, kOptions | pugi::parse_ws_pcdata_single);
     if (!doc || std::string_view(doc->document_element().name()) != "phoneme")
