@@ -1,5 +1,6 @@
 #include "exchange/xsampa_reading.h"
 
+#include "exchange/phoneme_element.h"
 #include "exchange/pls_alphabet.h"
 #include "exchange/record_place.h"
 #include "exchange/start_tag_attributes.h"
@@ -8,6 +9,7 @@
 #include "lexicon/pls_frame.h"
 #include "phonetics/xsampa.h"
 
+#include <deque>
 #include <optional>
 
 namespace lexorama::exchange {
@@ -28,32 +30,6 @@ std::optional<std::string> rootAlphabet(const lexicon::PlsReader::Result &read)
     return StartTagAttributes::value(read.frame->rootStartTag, kAlphabet);
 }
 
-// The phoneme element's own attributes, as a tag, when the record keeps its entry's markup.
-std::optional<std::string> phonemeTag(const lexicon::Record &record)
-{
-    if (!record.hasExtra())
-        return std::nullopt;
-    for (const lexicon::EntryMarkup::Item &item : lexicon::EntryMarkup::unpack(record.extra()).items)
-        if (item.isField && item.field == lexicon::PhonemeField)
-            return "<phoneme" + std::string(item.markup) + ">";
-    return std::nullopt;
-}
-
-// The record's entry markup with its phoneme element's alphabet saying "ipa".
-void markPhonemeIpa(lexicon::Record &record)
-{
-    lexicon::EntryMarkup markup = lexicon::EntryMarkup::unpack(record.extra());
-    std::string attributes;
-    for (lexicon::EntryMarkup::Item &item : markup.items)
-        if (item.isField && item.field == lexicon::PhonemeField) {
-            const std::string tag = StartTagAttributes::withValue("<phoneme" + std::string(item.markup) + ">",
-                                                                  kAlphabet, "ipa");
-            attributes = tag.substr(8, tag.size() - 9); // without "<phoneme" and ">"
-            item.markup = attributes;
-        }
-    record.setExtra(markup.pack());
-}
-
 std::string describe(const lexicon::Record &record, std::size_t number,
                      const std::vector<phonetics::UnknownSymbol> &unknown)
 {
@@ -63,6 +39,109 @@ std::string describe(const lexicon::Record &record, std::size_t number,
     text.back() = ' ';
     return text + "— транскрипция оставлена как была";
 }
+
+// Converts the phoneme elements of one record. The file's alphabet becomes "ipa" afterwards, so
+// an element that stays X-SAMPA without saying so itself is given alphabet="x-sampa".
+class RecordConversion {
+public:
+    RecordConversion(lexicon::Record &record, std::size_t number, bool fileXSampa,
+                     XSampaReading::Conversion &result)
+        : record_(record), number_(number), fileXSampa_(fileXSampa), result_(result)
+    {
+    }
+
+    void run()
+    {
+        if (record_.hasExtra())
+            convertMarked();
+        else
+            convertPlain();
+    }
+
+private:
+    void tally(const std::vector<phonetics::UnknownSymbol> &unknown)
+    {
+        if (unknown.empty())
+            ++result_.converted;
+        else
+            result_.problems.push_back(describe(record_, number_, unknown));
+    }
+
+    // A record without markup of its own: its phoneme element, if any, says nothing but its text.
+    void convertPlain()
+    {
+        const std::optional<std::string_view> value = record_.value(lexicon::PhonemeField);
+        if (!value || !fileXSampa_)
+            return;
+        const phonetics::AlphabetConversion ipa = phonetics::XSampa::toIpa(*value);
+        tally(ipa.unknown);
+        if (ipa.ok()) {
+            record_.setValue(lexicon::PhonemeField, ipa.text);
+            return;
+        }
+        lexicon::EntryMarkup markup;
+        markup.items.push_back({true, lexicon::PhonemeField, " alphabet=\"x-sampa\"", {}});
+        record_.setExtra(markup.pack());
+    }
+
+    void convertMarked()
+    {
+        const std::string extra(record_.extra()); // the views below outlive the record's changes
+        lexicon::EntryMarkup markup = lexicon::EntryMarkup::unpack(extra);
+        std::deque<std::string> texts; // what changed items point to
+        for (lexicon::EntryMarkup::Item &item : markup.items) {
+            if (item.isField && item.field == lexicon::PhonemeField)
+                convertField(item, texts);
+            else if (!item.isField)
+                convertItem(item, markup.inlineContent, texts);
+        }
+        record_.setExtra(markup.pack());
+    }
+
+    void convertField(lexicon::EntryMarkup::Item &item, std::deque<std::string> &texts)
+    {
+        const std::optional<std::string_view> value = record_.value(lexicon::PhonemeField);
+        if (!value)
+            return;
+        std::optional<PhonemeElement> element = PhonemeElement::fromField(item.markup, *value, item.rest);
+        if (!element || !convert(*element))
+            return;
+        record_.setValue(lexicon::PhonemeField, element->value());
+        item.markup = texts.emplace_back(element->attributes());
+        item.rest = texts.emplace_back(element->rest());
+    }
+
+    void convertItem(lexicon::EntryMarkup::Item &item, bool inlineContent, std::deque<std::string> &texts)
+    {
+        std::optional<PhonemeElement> element = PhonemeElement::fromItem(item.markup);
+        if (element && convert(*element))
+            item.markup = texts.emplace_back(element->item(inlineContent));
+    }
+
+    // Whether the element changed.
+    bool convert(PhonemeElement &element)
+    {
+        const std::optional<std::string> own = element.alphabet();
+        if (!(own ? isXSampa(own) : fileXSampa_))
+            return false;
+        const std::vector<phonetics::UnknownSymbol> unknown = element.convertToIpa();
+        tally(unknown);
+        if (unknown.empty()) {
+            if (own)
+                element.setAlphabet("ipa");
+            return true;
+        }
+        if (own)
+            return false; // it says X-SAMPA itself
+        element.setAlphabet("x-sampa");
+        return true;
+    }
+
+    lexicon::Record &record_;
+    std::size_t number_;
+    bool fileXSampa_;
+    XSampaReading::Conversion &result_;
+};
 
 } // namespace
 
@@ -75,23 +154,8 @@ XSampaReading::Conversion XSampaReading::convertToIpa(lexicon::PlsReader::Result
 {
     Conversion result;
     const bool fileXSampa = declaresXSampa(read);
-    for (std::size_t row = 0; row < read.records.size(); ++row) {
-        lexicon::Record &record = read.records[row];
-        const std::optional<std::string_view> value = record.value(lexicon::PhonemeField);
-        const std::optional<std::string> tag = phonemeTag(record);
-        const std::optional<std::string> own = tag ? StartTagAttributes::value(*tag, kAlphabet) : std::nullopt;
-        if (!value || !(own ? isXSampa(own) : fileXSampa))
-            continue;
-        const phonetics::AlphabetConversion ipa = phonetics::XSampa::toIpa(*value);
-        if (!ipa.ok()) {
-            result.problems.push_back(describe(record, row + 1, ipa.unknown));
-            continue;
-        }
-        record.setValue(lexicon::PhonemeField, ipa.text);
-        if (own)
-            markPhonemeIpa(record);
-        ++result.converted;
-    }
+    for (std::size_t row = 0; row < read.records.size(); ++row)
+        RecordConversion(read.records[row], row + 1, fileXSampa, result).run();
     if (fileXSampa) {
         auto frame = std::make_shared<lexicon::PlsFrame>(*read.frame);
         frame->rootStartTag = StartTagAttributes::withValue(frame->rootStartTag, kAlphabet, "ipa");

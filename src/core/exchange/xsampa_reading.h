@@ -18,15 +18,17 @@ public:
 
     struct Conversion {
         std::size_t converted = 0;
-        /// One line per transcription left as it stood, naming the record by its place and word
+        /// One line per phoneme element left as it stood, naming the record by its place and word
         /// and each symbol X-SAMPA does not have.
         std::vector<std::string> problems;
     };
 
-    /// Converts every transcription in X-SAMPA (by the file's alphabet, or by its own phoneme
-    /// element's) to IPA. A transcription with a symbol IPA has no spelling for stays as it was
-    /// and is reported. The root's alphabet, and a converted element's own, then say "ipa", so
-    /// that saving the lexicon writes what its values are.
+    /// Converts every phoneme element in X-SAMPA (by the file's alphabet, or by its own) to IPA:
+    /// the field's and those kept in an entry's markup alike. An element with a symbol IPA has no
+    /// spelling for stays as it was and is reported. The root's alphabet, and a converted
+    /// element's own, then say "ipa", and an element left in X-SAMPA says "x-sampa" itself, so
+    /// that saving the lexicon labels every transcription with what it is. converted counts
+    /// the elements converted.
     static Conversion convertToIpa(lexicon::PlsReader::Result &read);
 };
 

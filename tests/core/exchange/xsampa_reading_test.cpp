@@ -6,8 +6,10 @@
 #include "lexicon/pls_writer.h"
 #include "lexicon/record_table.h"
 #include "support/event_feedback.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 namespace lexorama::exchange {
 namespace {
@@ -81,6 +83,69 @@ TEST(XSampaReadingTest, APhonemesOwnAlphabetDecides)
         standardFile("ipa", "<lexeme><grapheme>дом</grapheme><phoneme alphabet=\"x-sampa\">d\"om</phoneme></lexeme>\n"), "f");
     EXPECT_EQ(XSampaReading::convertToIpa(inIpa).converted, 1u);
     EXPECT_EQ(inIpa.records[0].text(lexicon::PhonemeField), "dˈom");
+}
+
+struct PhonemeElementText {
+    std::string alphabet; // the element's own, else the file's
+    std::string text;
+    bool operator==(const PhonemeElementText &) const = default;
+};
+
+void PrintTo(const PhonemeElementText &p, std::ostream *os)
+{
+    *os << p.alphabet << ": " << p.text;
+}
+
+// Every phoneme element of a PLS file, in file order, with the alphabet it is labelled with.
+std::vector<PhonemeElementText> phonemeElements(const std::string &file)
+{
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_buffer(file.data(), file.size()));
+    const pugi::xml_node root = doc.document_element();
+    std::vector<PhonemeElementText> found;
+    for (const pugi::xml_node &lexeme : root.children())
+        for (const pugi::xml_node &phoneme : lexeme.children("phoneme")) {
+            PhonemeElementText element{phoneme.attribute("alphabet").as_string(root.attribute("alphabet").value()), {}};
+            for (const pugi::xml_node &text : phoneme.children())
+                if (text.type() == pugi::node_pcdata)
+                    element.text += text.value();
+            found.push_back(element);
+        }
+    return found;
+}
+
+// Every phoneme element, those the fields do not show too, is converted or else labelled
+// "x-sampa" itself once the file says "ipa"; the saved file reads back labelled right.
+TEST(XSampaReadingTest, SavedFileLabelsEveryPhonemeElementWithWhatItIs)
+{
+    PlsReader::Result read = PlsReader::readFile(test::dataFile("exchange/xsampa_lexicon.pls"));
+    ASSERT_TRUE(read.ok()) << read.error;
+    const XSampaReading::Conversion conversion = XSampaReading::convertToIpa(read);
+    EXPECT_EQ(conversion.converted, 6u);
+    EXPECT_EQ(conversion.problems, (std::vector<std::string>{
+        "запись 2 «кот»: нет в IPA: «*» (U+002A), знак 4 — транскрипция оставлена как была",
+        "запись 4 «ток»: нет в IPA: «*» (U+002A), знак 4 — транскрипция оставлена как была"}));
+
+    const std::string file = saved(std::move(read));
+    const std::vector<PhonemeElementText> expected = {
+        {"ipa", "ɕːˈukə"},
+        {"x-sampa", "k\"o*t"},
+        {"ipa", "ɓˈɶk"},
+        {"ipa", "pʼˈak"},
+        {"x-sampa", "t\"o*&k"},
+        {"ipa", "tˈok"},
+        {"ipa", "tˈok"},
+        {"ipa", "sˈɔk"},
+        {"ipa", "sˈok"},
+    };
+    EXPECT_EQ(phonemeElements(file), expected) << file;
+    EXPECT_NE(file.find("<phoneme>t<!-- ударение -->ˈok</phoneme>"), std::string::npos) << file;
+
+    // The lexicon read back from the saved file converts nothing more.
+    PlsReader::Result again = PlsReader::readBytes(file, "saved");
+    ASSERT_TRUE(again.ok()) << again.error;
+    EXPECT_EQ(XSampaReading::convertToIpa(again).converted, 0u);
+    EXPECT_EQ(phonemeElements(saved(std::move(again))), expected);
 }
 
 } // namespace
