@@ -102,7 +102,9 @@ class Evidence:
         self.guess = [None] * size  # stress guessed by analogy or espeak
 
 
-def collect_evidence(lexeme, festvox, guesser, overrides, use_festvox=True):
+def collect_evidence(lexeme, festvox, guesser, overrides, use_festvox=True, rules=()):
+    """Evidence of the lexeme's stress; each rule(lexeme, strong) may then correct the strong
+    evidence, and the override list has the last word."""
     ev = Evidence(len(lexeme.forms))
     is_noun = lexeme.pos == "NOUN"
     by_spelling = {}
@@ -129,6 +131,8 @@ def collect_evidence(lexeme, festvox, guesser, overrides, use_festvox=True):
         else:
             for i in slots:
                 ev.strong[i] = v
+    for rule in rules:
+        rule(lexeme, ev.strong)
     ev.strong.update(overrides.for_lexeme(lexeme))
     return ev
 
