@@ -138,8 +138,9 @@ class Builder:
         main = assign_stress(lx, ev, pattern, self.model)
         for i, form in enumerate(lx.forms):
             if count_vowels(form) > 1:
-                self.provenance["evidence" if i in ev.strong else "inferred"] += 1
-        return Entry(lx, main, ev.strong, rank)
+                source = "evidence" if i in ev.strong else "pattern rule" if i in ev.fixed else "inferred"
+                self.provenance[source] += 1
+        return Entry(lx, main, set(ev.strong) | set(ev.fixed), rank)
 
     def _homograph_entries(self, found, words):
         out = []

@@ -8,12 +8,12 @@ from stress import count_vowels
 PIPE = "провод"
 
 
-def apply_pipe_compound_stress(lexeme, strong):
-    """Puts the stress of -прово'д into strong (slot -> vowel index) for such a compound."""
+def apply_pipe_compound_stress(lexeme, fixed):
+    """Puts the stress of -прово'д into fixed (slot -> vowel index) for such a compound."""
     lemma = lexeme.lemma
     if lexeme.pos != "NOUN" or not lemma.endswith(PIPE) or len(lemma) == len(PIPE):
         return
     v = count_vowels(lemma) - 1
     for i, form in enumerate(lexeme.forms):
         if form.startswith(lemma):
-            strong[i] = v
+            fixed[i] = v

@@ -61,12 +61,12 @@ def _prefix_count(text):
     return None
 
 
-def apply_short_verb_pattern(lexeme, strong):
-    """Puts the pattern's stress into strong (slot -> vowel index) for a verb of the pattern,
+def apply_short_verb_pattern(lexeme, fixed):
+    """Puts the pattern's stress into fixed (slot -> vowel index) for a verb of the pattern,
     and the ending stress into the short participles of "ё" (заселена')."""
     if lexeme.pos != "INFN":
         return
-    _apply_yo_participles(lexeme, strong)
+    _apply_yo_participles(lexeme, fixed)
     parts = pattern_parts(lexeme.lemma)
     if parts is None:
         return
@@ -83,7 +83,7 @@ def apply_short_verb_pattern(lexeme, strong):
             continue
         v = _stress(tag, reflexive, prefix_vowel, past_vowel, count_vowels(form))
         if v is not None:
-            strong[i] = v
+            fixed[i] = v
 
 
 def _stress(tag, reflexive, prefix_vowel, past_vowel, vowels):
@@ -102,10 +102,10 @@ def _is_short_participle(tag):
     return tag.startswith("PRTS") and "past" in g and "pssv" in g
 
 
-def _apply_yo_participles(lexeme, strong):
+def _apply_yo_participles(lexeme, fixed):
     short = [i for i, tag in enumerate(lexeme.tags) if _is_short_participle(tag)]
     if not any("masc" in lexeme.tags[i] and lexeme.forms[i].endswith("ён") for i in short):
         return
     for i in short:
         if "ё" not in lexeme.forms[i] and "masc" not in lexeme.tags[i]:
-            strong[i] = count_vowels(lexeme.forms[i]) - 1
+            fixed[i] = count_vowels(lexeme.forms[i]) - 1

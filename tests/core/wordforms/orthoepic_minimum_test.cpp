@@ -23,7 +23,8 @@ std::vector<std::string> split(const std::string &text, char separator)
 
 // The school orthoepic minimum (generators/wordforms/orthoepic_minimum.txt): each row names a
 // lemma, a form as the editor shows it (звонИт, понятА, свЁкла) and where that form stands in
-// the lemma's first dictionary line; every listed place must hold exactly that stress.
+// the lemma's first dictionary line; every listed place must hold exactly that main stress
+// (a secondary stress, as in г`азопровОд, is no part of the norm).
 TEST(OrthoepicMinimum, BuiltInDictionaryStressesTheListedFormsByTheNorm)
 {
     const std::string data = test::readFile(test::dataFile("wordforms/orthoepic_minimum.tsv"));
@@ -43,7 +44,8 @@ TEST(OrthoepicMinimum, BuiltInDictionaryStressesTheListedFormsByTheNorm)
         for (const std::string &position : split(fields[2], ',')) {
             const std::size_t index = std::stoul(position) - 1;
             ASSERT_LT(index, forms.size()) << row;
-            EXPECT_EQ(cp1251::toUtf8(markStress(forms[index])), fields[1]) << fields[0] << " #" << position;
+            EXPECT_EQ(cp1251::toUtf8(stripStressMarks(markStress(forms[index]))), fields[1])
+                << fields[0] << " #" << position;
         }
         ++rows;
     }
