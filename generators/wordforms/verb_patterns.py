@@ -3,7 +3,7 @@
 брать, звать, жить, лить, пить, дать, быть, взять, начать, понять (-нять), ... and the
 same roots with a prefix (убрать, позвать, налить, создать, прибыть, принять) stress
   * the feminine past on the ending (жила', брала'сь, начала', поняла'),
-  * the feminine short passive participle on the ending (начата', понята', со'брана -> собрана'),
+  * the feminine short passive participle on the ending (начата', понята', собрана'),
   * with one prefix that has a vowel, the other passive participle forms on the prefix
     (по'нятый, по'нят, со'бранный, за'пертый),
   * the other past forms on the root (жи'ло, пи'ли, убра'л), or with one prefix that has a
@@ -11,8 +11,8 @@ same roots with a prefix (убрать, позвать, налить, созда
   * as reflexive verbs, every past form on the ending (начало'сь, жило'сь, взялся').
 Besides, a passive participle stressed on "ё" in its short masculine (заселён, повторён)
 stresses the other short forms on the ending (заселена', повторено').
-These stresses win over the stress dictionary (festvox-ru has бра'ла, на'чалась); forms with
-"ё" keep their "ё".
+These stresses replace what festvox-ru and the inference give (festvox-ru has бра'ла,
+на'чалась); forms with "ё" keep their "ё".
 """
 import re
 
