@@ -21,10 +21,9 @@ from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from build_wordforms import FESTVOX_DICT, HERE, Builder, evaluate, select, split_held_out  # noqa: E402
+from build_wordforms import FESTVOX_DICT, HERE, HUNSPELL_DICT, Builder, evaluate, select, split_held_out  # noqa: E402
 from compounds import mark  # noqa: E402
 from sources import Espeak, load_festvox, load_hunspell_words, load_lexemes  # noqa: E402
-from build_wordforms import HUNSPELL_DICT  # noqa: E402
 from stress import count_vowels  # noqa: E402
 from word_lists import Homographs, Overrides  # noqa: E402
 
