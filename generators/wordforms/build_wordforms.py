@@ -20,8 +20,12 @@ from analogy import SuffixAnalogy  # noqa: E402
 from suffix_rules import apply_ending_stressed_adjective, apply_fixed_stress, apply_quality_noun_stress  # noqa: E402
 from stress import FESTVOX_POS, FUNCTION_WORD_POS, GroupModel, accepted_festvox_pos, assign_stress, collect_evidence, count_vowels, single_yo, vowel_number  # noqa: E402
 from word_lists import Homographs, Overrides  # noqa: E402
+from verb_patterns import apply_short_verb_pattern  # noqa: E402
+from noun_patterns import apply_pipe_compound_stress  # noqa: E402
+from orthoepic import OrthoepicCheck, write_test_data  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+STRESS_RULES = (apply_short_verb_pattern, apply_pipe_compound_stress)
 FESTVOX_DICT = "usr/share/festival/voices/russian/msu_ru_nsh_clunits/dict/msu_ru_nsh_dict.scm"
 HUNSPELL_DICT = "usr/share/hunspell/ru_RU.dic"
 EXCLUDED_GRAMMEMES = {"Abbr", "Init", "Surn", "Patr", "Name", "Geox", "Orgn", "Trad", "Erro", "Dist"}
@@ -34,13 +38,15 @@ def collation_key(lemma):
 
 
 class Entry:
-    """A lexeme with the main and secondary stress of each of its forms."""
+    """A lexeme with the main and secondary stress of each of its forms, and which of its slots
+    had evidence of their own."""
 
-    def __init__(self, lexeme, main, evidence_count, rank=0):
+    def __init__(self, lexeme, main, known=(), rank=0):
         self.lexeme = lexeme
         self.main = main
         self.secondary = [[] for _ in main]
-        self.evidence = evidence_count
+        self.known = set(known)
+        self.evidence = len(self.known)
         self.rank = rank
 
     def lexeme_stress(self):
@@ -106,7 +112,7 @@ class Builder:
             elif "-" in lx.lemma or any("-" in f for f in lx.forms):
                 hyphenated.append(lx)
             else:
-                ev = collect_evidence(lx, self.festvox, self.guess, self.overrides)
+                ev = collect_evidence(lx, self.festvox, self.guess, self.overrides, rules=STRESS_RULES)
                 self.model.observe(lx, ev)
                 apply_fixed_stress(lx, ev.strong)
                 apply_ending_stressed_adjective(lx, ev.strong)
@@ -132,8 +138,9 @@ class Builder:
         main = assign_stress(lx, ev, pattern, self.model)
         for i, form in enumerate(lx.forms):
             if count_vowels(form) > 1:
-                self.provenance["evidence" if i in ev.strong else "inferred"] += 1
-        return Entry(lx, main, len(ev.strong), rank)
+                source = "evidence" if i in ev.strong else "pattern rule" if i in ev.fixed else "inferred"
+                self.provenance[source] += 1
+        return Entry(lx, main, set(ev.strong) | set(ev.fixed), rank)
 
     def _homograph_entries(self, found, words):
         out = []
@@ -142,7 +149,8 @@ class Builder:
             if not candidates:
                 raise ValueError(f"homograph {word.lemma}: no lexeme has the form {word.pick}")
             lx = candidates[0]
-            ev = collect_evidence(lx, self.festvox, self.guess, self.overrides, use_festvox=False)
+            ev = collect_evidence(lx, self.festvox, self.guess, self.overrides, use_festvox=False,
+                                  rules=STRESS_RULES)
             ev.strong.update({i: word.lemma_stress for i, f in enumerate(lx.forms) if f == word.lemma})
             out.append(self._entry(lx, ev, word.pattern, rank=-len(words) + rank))
         return out
@@ -174,7 +182,7 @@ class Builder:
             secondary.append(s)
             if count_vowels(form) > 1:
                 self.provenance["hyphenated"] += 1
-        e = Entry(lx, main, 0)
+        e = Entry(lx, main)
         e.secondary = secondary
         return e
 
@@ -190,8 +198,8 @@ class Builder:
             for i, form in enumerate(e.lexeme.forms):
                 tail = form[len(text):] if form.startswith(text) else None
                 known = rest.get((tail, e.lexeme.tags[i]), rest.get(tail))
-                if known is not None:  # the main stress stays where the second word has it (авиаба'за)
-                    e.main[i] = offset + known
+                if known is not None and i not in e.known:
+                    e.main[i] = offset + known  # the main stress stays where the second word has it (авиаба'за)
                 if e.main[i] is not None and e.main[i] >= offset:
                     e.secondary[i] = [v]
 
@@ -205,9 +213,9 @@ def write_dictionary(lines, path):
     return len(text), len(data)
 
 
-def sorted_lines(entries):
+def unique_lines(ordered_entries):
     lines, seen = [], set()
-    for e in sorted(entries, key=Entry.sort_key):
+    for e in ordered_entries:
         line = e.line()
         if line not in seen:
             seen.add(line)
@@ -270,6 +278,8 @@ def main():
     ap.add_argument("--no-analogy", action="store_true", help="guess unknown stresses by espeak alone")
     ap.add_argument("--fold", type=int, default=0, help="which of the N held-out folds to use")
     ap.add_argument("--fixture", help="also write a small sample (forms.txt, forms.zlib) into this folder")
+    ap.add_argument("--orthoepic-tsv", metavar="PATH",
+                    help="also write the orthoepic minimum's forms as test data (lemma, form, positions)")
     args = ap.parse_args()
 
     ext = os.path.join(args.work, "ext")
@@ -300,7 +310,15 @@ def main():
             print(f"  miss {word} ({pos}): festvox {mark(word, v)}, ours {mark(word, guess)}")
         return
 
-    lines = sorted_lines(entries)
+    ordered = sorted(entries, key=Entry.sort_key)
+    checked, wrong, absent, rows = OrthoepicCheck(os.path.join(HERE, "orthoepic_minimum.txt")).run(ordered)
+    print(f"orthoepic minimum: {len(wrong)} of {checked} forms stressed otherwise; not in the dictionary: "
+          + (", ".join(absent) or "none"))
+    for text in wrong:
+        print("  " + text)
+    if args.orthoepic_tsv:
+        write_test_data(rows, args.orthoepic_tsv)
+    lines = unique_lines(ordered)
     lemmas = len({line.split("#", 1)[0] for line in lines})
     size, packed = write_dictionary(lines, args.out)
     print(f"{len(lines)} lines, {lemmas} distinct lemmas, {size} bytes of text, {packed} bytes compressed")

@@ -98,11 +98,15 @@ class Slots:
 class Evidence:
     def __init__(self, size):
         self.strong = {}            # slot -> vowel index
+        self.fixed = {}             # slot -> vowel index set by an accent-pattern rule
         self.ambiguous = []         # (slots, vowel index): true for at least one slot
         self.guess = [None] * size  # stress guessed by analogy or espeak
 
 
-def collect_evidence(lexeme, festvox, guesser, overrides, use_festvox=True):
+def collect_evidence(lexeme, festvox, guesser, overrides, use_festvox=True, rules=()):
+    """Evidence of the lexeme's stress. Each rule(lexeme, fixed) may fix the stress of some slots:
+    those replace whatever the inference finds there but take no part in it, so that a rule changes
+    the forms it covers and no others. The override list has the last word."""
     ev = Evidence(len(lexeme.forms))
     is_noun = lexeme.pos == "NOUN"
     by_spelling = {}
@@ -129,7 +133,12 @@ def collect_evidence(lexeme, festvox, guesser, overrides, use_festvox=True):
         else:
             for i in slots:
                 ev.strong[i] = v
-    ev.strong.update(overrides.for_lexeme(lexeme))
+    overridden = overrides.for_lexeme(lexeme)
+    for rule in rules:
+        rule(lexeme, ev.fixed)
+    for i in overridden:
+        ev.fixed.pop(i, None)
+    ev.strong.update(overridden)
     return ev
 
 
@@ -159,6 +168,8 @@ def assign_stress(lexeme, ev, noun_pattern=None, model=None):
     for i, form in enumerate(lexeme.forms):
         if result[i] is None and count_vowels(form) > 0:
             result[i] = ev.guess[i] if ev.guess[i] is not None else _fallback(lexeme, slots, result, i)
+    for i, v in ev.fixed.items():
+        result[i] = v
     return result
 
 
@@ -319,10 +330,10 @@ def _unclass(slots, i, cls):
     return ("S", slots.stems[i] + n) if kind == "S" else cls
 
 
-def _known_classes(lexeme, slots, ev, groups):
+def _known_classes(slots, strong, groups):
     known = {}
     for name, members in groups.items():
-        votes = Counter(_class(slots, i, slots.label(i, ev.strong[i])) for i in members if i in ev.strong)
+        votes = Counter(_class(slots, i, slots.label(i, strong[i])) for i in members if i in strong)
         if votes:
             known[name] = votes.most_common(1)[0][0]
     return known
@@ -345,7 +356,7 @@ class GroupModel:
         if lexeme.pos == "NOUN":
             return
         slots = Slots(lexeme)
-        known = _known_classes(lexeme, slots, ev, _groups(lexeme))
+        known = _known_classes(slots, ev.strong, _groups(lexeme))
         pos = lexeme.pos
         for g, cg in known.items():
             self.priors[(pos, g, cg)] += 1
@@ -378,7 +389,7 @@ class GroupModel:
 
 def _group_stress(lexeme, slots, ev, model):
     groups = _groups(lexeme)
-    known = _known_classes(lexeme, slots, ev, groups)
+    known = _known_classes(slots, ev.strong, groups)
     lemma_group = _group_key(0, lexeme.tags[0], lexeme.prefixes[0])
     if not known and ev.guess[0] is not None:
         # nothing known: anchor on the guess for the lemma, the form guessed best

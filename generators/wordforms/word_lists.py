@@ -42,6 +42,13 @@ class Overrides:
                     result[i] = v
         return result
 
+    def lemmas(self):
+        return list(self._rows)
+
+    def rows(self, lemma):
+        """(form, stressed vowel index, required grammemes) of each entry of this lemma, in file order."""
+        return self._rows.get(lemma, [])
+
     def __len__(self):
         return len(self._rows)
 
