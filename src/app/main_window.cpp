@@ -142,6 +142,8 @@ void MainWindow::FormCreate()
     wireExchangeTransfer();
     wireTable();
     wireExchangeImport();
+    wireFileCommands();
+    wireRecovery();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });
@@ -250,6 +252,7 @@ QWidget *MainWindow::buildPages()
     auto *duplicatesRow = new QHBoxLayout(TabSheet2);
     duplicatesRow->setContentsMargins(0, 0, 0, 0);
     auto *splitter = new QSplitter(Qt::Horizontal, TabSheet2);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
     DBGrid3 = new LexiconGrid(splitter);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
     DataSource3 = new LexiconTableModel(Table1, {{lexicon::Grapheme, QStringLiteral("Слово")},
@@ -465,6 +468,7 @@ void MainWindow::FormActivate()
     startingUp_ = false;
     showStatus(QStringLiteral("Словари загружены."));
     LoadUserOptions();
+    offerRecovery();
 }
 
 void MainWindow::Table1AfterScroll()
@@ -628,6 +632,16 @@ void MainWindow::openLexicon(const QString &path)
         prompts_.message(qtText(read.error)); // the open lexicon stays, with its name and places
         return;
     }
+    showLexicon(path, bytes, std::move(read));
+    rememberRecentFile(bytes);
+    discardRecovery();
+}
+
+// A lexicon read from path (bytes: its path bytes; both empty for a lexicon never saved) replaces
+// the open one.
+void MainWindow::showLexicon(const QString &filePath, const std::string &bytes, lexicon::PlsReader::Result &&read)
+{
+    const QString path = filePath.isEmpty() ? kNewFileName : filePath;
     const QFileInfo file(path);
     IvonaDicOpenDialog = {file.absolutePath(), file.fileName()};
     SaveDialog1 = {file.absolutePath(), file.fileName()};
@@ -708,6 +722,15 @@ bool MainWindow::saveThroughDialog()
 
 bool MainWindow::saveLexicon(const std::string &path)
 {
+    if (!writeLexicon(path))
+        return false;
+    prompts_.message(QStringLiteral("Файл ") + pathText(path) + QStringLiteral(" сохранен."));
+    return true;
+}
+
+// Saves the lexicon to path, which becomes its file.
+bool MainWindow::writeLexicon(const std::string &path)
+{
     storePendingEdits();
     bool saved = false;
     {
@@ -719,7 +742,8 @@ bool MainWindow::saveLexicon(const std::string &path)
     lexiconPath_ = path;
     savedChangeCount_ = Table1.changeCount();
     showFileCaption(pathText(path));
-    prompts_.message(QStringLiteral("Файл ") + pathText(path) + QStringLiteral(" сохранен."));
+    rememberRecentFile(path);
+    discardRecovery();
     return true;
 }
 
@@ -744,6 +768,7 @@ void MainWindow::NewFileMenuItemClick()
     emptyLexiconTables();
     lexiconPath_.clear();
     savedChangeCount_ = Table1.changeCount();
+    discardRecovery();
     showFileCaption(kNewFileName);
     showStatus(QString());
     Table1.clearFilter();
@@ -781,6 +806,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     StoreProperties();
+    discardRecovery();
     event->accept();
 }
 
@@ -807,6 +833,7 @@ void MainWindow::RestoreProperties()
     SelectDicDirectoryDialogFileName = qtText(settings_.value(kWindow, "SelectDicDirectoryDialog.FileName").value_or(""));
     ComboBox1ItemIndex = QString::fromStdString(settings_.value(kWindow, "ComboBox1.ItemIndex").value_or("0")).toInt();
     OptionsForm->RestoreProperties(settings_);
+    restoreWindowMemory();
 }
 
 void MainWindow::StoreProperties()
@@ -820,6 +847,7 @@ void MainWindow::StoreProperties()
     settings_.setList(kWindow, "UserFiles.Strings", UserFiles);
     settings_.setValue(kWindow, "SelectDicDirectoryDialog.FileName", SelectDicDirectoryDialogFileName.toStdString());
     OptionsForm->StoreProperties(settings_);
+    storeWindowMemory();
     if (const std::string problem = settings_.save(settingsPath_); !problem.empty())
         prompts_.message(QString::fromStdString(problem));
 }
