@@ -14,8 +14,8 @@ foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
   install(FILES "${PROJECT_SOURCE_DIR}/resources/icon/lexorama-${size}.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps" RENAME lexorama.png)
 endforeach()
-install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}" RENAME copyright)
+install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/lexorama")
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/lexorama" RENAME copyright)
 
 # The manual page of lexorama-cli is made from the README's "Command line" section.
 set(man_page "${PROJECT_BINARY_DIR}/man/lexorama-cli.1")

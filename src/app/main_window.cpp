@@ -115,7 +115,8 @@ std::string MainWindow::defaultSettingsPath()
 {
     const QString name = applicationTitle() + QStringLiteral(".xml");
     const QString programFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(programFolder).isWritable())
+    // An installed program (under /usr) keeps its settings with the user even when root may write there.
+    if (QFileInfo(programFolder).isWritable() && !programFolder.startsWith(QStringLiteral("/usr/")))
         return pathBytes(QDir(programFolder).filePath(name));
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/lexorama");

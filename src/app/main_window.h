@@ -85,8 +85,8 @@ public:
 
     /// The executable's file name without folder and extension.
     static QString applicationTitle();
-    /// Where the settings file lives: beside the executable if that folder is writable, else in
-    /// the user's configuration folder.
+    /// Where the settings file lives: beside the executable if that folder is writable and not
+    /// under /usr, else in the user's configuration folder.
     static std::string defaultSettingsPath();
 
     bool startingUp() const { return startingUp_; }
