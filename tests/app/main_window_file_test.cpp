@@ -66,7 +66,7 @@ void MainWindowFileTest::closeAndStartAgain()
 {
     f->prompts.answerQuestion(true); // "Завершить работу?"
     QVERIFY(f->window->close());
-    f->window = std::make_unique<MainWindow>(f->prompts, wordForms(), speechFactory(), f->settingsPath().toStdString());
+    f->startAgain();
 }
 
 void MainWindowFileTest::keysOpenSaveAndSaveAs()

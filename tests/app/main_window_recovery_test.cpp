@@ -32,7 +32,6 @@ private:
     MainWindow &window() { return *f->window; }
     bool recoveryExists() const { return QFileInfo::exists(QString::fromStdString(f->window->recoveryFilePath())); }
     QString editedLexicon();
-    void crashAndStartAgain();
 
     std::unique_ptr<WindowFixture> f;
 };
@@ -46,13 +45,6 @@ QString MainWindowRecoveryTest::editedLexicon()
     f->openFile(path);
     f->panel()->AddSpeedButton->click();
     return path;
-}
-
-// The window goes without its close: no settings written, nothing cleaned up.
-void MainWindowRecoveryTest::crashAndStartAgain()
-{
-    f->window.reset();
-    f->window = std::make_unique<MainWindow>(f->prompts, wordForms(), speechFactory(), f->settingsPath().toStdString());
 }
 
 void MainWindowRecoveryTest::unsavedChangesAreCopiedWhileTheyLast()
@@ -108,7 +100,7 @@ void MainWindowRecoveryTest::afterACrashTheChangesComeBackAsUnsaved()
     window().Table1.setFilter([](const lexicon::Record &r) { return r.text(lexicon::Grapheme) == "кот"; });
     window().saveRecovery();
     const std::size_t records = window().Table1.storedCount();
-    crashAndStartAgain();
+    f->startAgain(); // as after a crash: no close, nothing cleaned up
     f->prompts.clear();
 
     f->prompts.answerQuestion(restore);
