@@ -2,6 +2,7 @@
 #include "app/main_menu.h"
 #include "app/main_window.h"
 #include "app/path_bytes.h"
+#include "app/pending_splitter_sizes.h"
 #include "common/window_placement.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSplitter>
+#include <cstdlib>
 #include <filesystem>
 
 namespace lexorama::app {
@@ -16,6 +18,7 @@ namespace lexorama::app {
 namespace {
 
 const char *const kWindow = "TForm1";
+const char *const kMoved = "movedByUser";
 
 ScreenRect screenRect(const QRect &rect)
 {
@@ -38,6 +41,10 @@ void MainWindow::wireFileCommands()
     RecentFilesMenu = menu_->enable(QStringLiteral("RecentFilesMenuItem"))->menu();
     RecentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
     showRecentFiles();
+    // A splitter's sizes are kept once the user has moved it: one never shown has no sizes worth
+    // keeping, and one restored but not moved keeps what the settings hold.
+    for (QSplitter *splitter : findChildren<QSplitter *>())
+        connect(splitter, &QSplitter::splitterMoved, splitter, [splitter] { splitter->setProperty(kMoved, true); });
 }
 
 void MainWindow::SaveToLexiconFileMenuItemClick()
@@ -111,7 +118,7 @@ void MainWindow::restoreWindowMemory()
         for (const std::string &size : settings_.list(kWindow, splitterProperty(splitter)).value_or(std::vector<std::string>{}))
             sizes.append(std::atoi(size.c_str()));
         if (sizes.size() == splitter->count())
-            splitter->setSizes(sizes);
+            new PendingSplitterSizes(splitter, sizes);
     }
 }
 
@@ -126,6 +133,8 @@ void MainWindow::storeWindowMemory()
         settings_.setValue(kWindow, "Bounds", rectText(screenRect(normalGeometry())));
     settings_.setValue(kWindow, "Maximized", maximized ? "True" : "False");
     for (const QSplitter *splitter : findChildren<QSplitter *>()) {
+        if (!splitter->property(kMoved).toBool())
+            continue;
         std::vector<std::string> sizes;
         for (const int size : splitter->sizes())
             sizes.push_back(std::to_string(size));

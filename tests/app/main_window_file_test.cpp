@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QSplitter>
+#include <QTabWidget>
 
 using namespace lexorama;
 using namespace lexorama::app;
@@ -171,22 +172,34 @@ void MainWindowFileTest::aMissingRecentFileLeavesTheListWithAMessage()
 
 void MainWindowFileTest::placeSizeAndSplitterComeBack()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    window().resize(screen.width() / 2, screen.height() / 2);
-    window().move(screen.x() + 10, screen.y() + 20);
+    closeAndStartAgain();
+    QVERIFY(!fileBytes(f->settingsPath()).contains("Splitter1")); // never moved: nothing to keep
+
+    window().findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    QVERIFY(f->exposeWindow());
     auto *splitter = window().findChild<QSplitter *>(QStringLiteral("Splitter1"));
-    splitter->setSizes({300, 632});
+    QTest::mouseMove(splitter->handle(1));
+    QTest::mousePress(splitter->handle(1), Qt::LeftButton);
+    QTest::mouseMove(splitter->handle(1), QPoint(-100, 5));
+    QTest::mouseRelease(splitter->handle(1), Qt::LeftButton, {}, QPoint(-100, 5));
+    QVERIFY(splitter->sizes().first() < 500); // moved from 512
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size = window().minimumSizeHint().expandedTo(QSize(780, 500));
+    window().resize(size);
+    window().move(screen.x() + 10, screen.y() + 20);
     const QList<int> sizes = splitter->sizes();
     closeAndStartAgain();
     QCOMPARE(window().pos(), screen.topLeft() + QPoint(10, 20));
-    QCOMPARE(window().size(), screen.size() / 2);
+    QCOMPARE(window().size(), size);
+    window().findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    QVERIFY(f->exposeWindow());
     QCOMPARE(window().findChild<QSplitter *>(QStringLiteral("Splitter1"))->sizes(), sizes);
     QVERIFY(!window().isMaximized());
 
     window().setWindowState(Qt::WindowMaximized);
     closeAndStartAgain();
     QVERIFY(window().windowState() & Qt::WindowMaximized);
-    QCOMPARE(window().size(), screen.size() / 2); // where it goes back when made smaller
+    QCOMPARE(window().size(), size); // where it goes back when made smaller
 }
 
 void MainWindowFileTest::aPlaceOnAScreenThatIsGoneIsCentredOnThePrimary()
