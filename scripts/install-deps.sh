@@ -12,6 +12,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data espeak-ng
   libpulse-dev pulseaudio
   xvfb xauth fonts-dejavu-core
+  dpkg-dev file desktop-file-utils
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "app/guarded_application.h"
 #include "app/main_window.h"
+#include "app/program_icon.h"
 #include "app/prompts/qt_prompts.h"
 #include "speech/espeak_engine.h"
 #include "wordforms/word_forms_module.h"
@@ -16,6 +17,8 @@ namespace lexorama::app {
 int runApplication(int argc, char **argv)
 {
     GuardedApplication application(argc, argv);
+    QApplication::setWindowIcon(programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("lexorama"));
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -11,7 +11,7 @@ namespace lexorama::app {
 
 namespace {
 
-enum Kind { Plain, Hidden, Check, Separator };
+enum Kind { Plain, Hidden, Check, Separator, Submenu };
 
 struct Item {
     const char *caption;
@@ -32,9 +32,12 @@ const std::vector<Menu> &menus()
         {"Файл", "FileMenuItem", {
             {"Новый словарь на диске", "NewFileOnDiskMenuItem", "", Plain},
             {"Новый словарь", "NewFileMenuItem", "", Plain},
-            {"Открыть", "OpenFileMenuItem", "", Plain},
+            {"Открыть", "OpenFileMenuItem", "Ctrl+O", Plain},
+            {"Последние файлы", "RecentFilesMenuItem", "", Submenu},
             {"Сохранить (UTF8 без BOM)", "SaveFileMenuItem", "", Hidden},
             {"Сохранить", "SaveFileWithBOMMenuItem", "", Plain},
+            {"Сохранить в файл словаря", "SaveToLexiconFileMenuItem", "Ctrl+S", Plain},
+            {"Сохранить как...", "SaveAsMenuItem", "Ctrl+Shift+S", Plain},
             {"", "", "", Separator},
             {"Выход", "ExitMenuItem", "Alt+X", Plain},
         }},
@@ -107,7 +110,8 @@ MainMenu::MainMenu(QMainWindow *window)
                 menu->addSeparator();
                 continue;
             }
-            QAction *a = menu->addAction(QString::fromUtf8(item.caption));
+            QAction *a = item.kind == Submenu ? menu->addMenu(QString::fromUtf8(item.caption))->menuAction()
+                                              : menu->addAction(QString::fromUtf8(item.caption));
             a->setObjectName(QString::fromLatin1(item.name));
             a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             a->setShortcutContext(Qt::WindowShortcut);

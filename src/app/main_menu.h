@@ -11,7 +11,8 @@ namespace lexorama::app {
 
 /// The main window's menu bar, built from one table of items. Every item is a QAction named
 /// after its component (OpenFileMenuItem, VerifyMenuItem, ...); items whose command is not part
-/// of the program yet stand disabled; hidden items are invisible and disabled.
+/// of the program yet stand disabled; hidden items are invisible and disabled. A submenu is an
+/// item whose action holds the menu (QAction::menu()), filled by its owner.
 class MainMenu {
 public:
     explicit MainMenu(QMainWindow *window);

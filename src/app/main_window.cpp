@@ -118,7 +118,8 @@ std::string MainWindow::defaultSettingsPath()
 {
     const QString name = applicationTitle() + QStringLiteral(".xml");
     const QString programFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(programFolder).isWritable())
+    // An installed program (under /usr) keeps its settings with the user even when root may write there.
+    if (QFileInfo(programFolder).isWritable() && !programFolder.startsWith(QStringLiteral("/usr/")))
         return pathBytes(QDir(programFolder).filePath(name));
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/lexorama");
@@ -148,6 +149,8 @@ void MainWindow::FormCreate()
     wireExchangeImport();
     wireExchangeStandard();
     wireUndo();
+    wireFileCommands();
+    wireRecovery();
 
     Table1.setAfterScroll([this] { Table1AfterScroll(); });
     lexiconWatch_ = std::make_unique<TableWatch>(Table1, [this] { lexiconChanged(); });
@@ -256,6 +259,7 @@ QWidget *MainWindow::buildPages()
     auto *duplicatesRow = new QHBoxLayout(TabSheet2);
     duplicatesRow->setContentsMargins(0, 0, 0, 0);
     auto *splitter = new QSplitter(Qt::Horizontal, TabSheet2);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
     DBGrid3 = new LexiconGrid(splitter);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
     DataSource3 = new LexiconTableModel(Table1, {{lexicon::Grapheme, QStringLiteral("Слово")},
@@ -471,6 +475,7 @@ void MainWindow::FormActivate()
     startingUp_ = false;
     showStatus(QStringLiteral("Словари загружены."));
     LoadUserOptions();
+    offerRecovery();
 }
 
 void MainWindow::Table1AfterScroll()
@@ -635,6 +640,16 @@ void MainWindow::openLexicon(const QString &path)
         return;
     }
     offerIpaConversion(read);
+    showLexicon(path, bytes, std::move(read));
+    rememberRecentFile(bytes);
+    discardRecovery();
+}
+
+// A lexicon read from path (bytes: its path bytes; both empty for a lexicon never saved) replaces
+// the open one.
+void MainWindow::showLexicon(const QString &filePath, const std::string &bytes, lexicon::PlsReader::Result &&read)
+{
+    const QString path = filePath.isEmpty() ? kNewFileName : filePath;
     const QFileInfo file(path);
     IvonaDicOpenDialog = {file.absolutePath(), file.fileName()};
     SaveDialog1 = {file.absolutePath(), file.fileName()};
@@ -716,18 +731,28 @@ bool MainWindow::saveThroughDialog()
 
 bool MainWindow::saveLexicon(const std::string &path)
 {
+    if (!writeLexicon(path))
+        return false;
+    prompts_.message(QStringLiteral("Файл ") + pathText(path) + QStringLiteral(" сохранен."));
+    return true;
+}
+
+// Saves the lexicon to path, which becomes its file.
+bool MainWindow::writeLexicon(const std::string &path)
+{
     storePendingEdits();
     bool saved = false;
     {
         lexicon::AfterScrollPause pause(Table1);
-        saved = lexicon::SaveFilePLS(Table1, path, false, feedback_);
+        saved = lexicon::SaveWholeFilePLS(Table1, path, false, feedback_);
     }
     if (!saved)
         return false;
     lexiconPath_ = path;
     savedStateId_ = history_.stateId();
     showFileCaption(pathText(path));
-    prompts_.message(QStringLiteral("Файл ") + pathText(path) + QStringLiteral(" сохранен."));
+    rememberRecentFile(path);
+    discardRecovery();
     return true;
 }
 
@@ -752,6 +777,7 @@ void MainWindow::NewFileMenuItemClick()
     emptyLexiconTables();
     lexiconPath_.clear();
     savedStateId_ = history_.stateId();
+    discardRecovery();
     showFileCaption(kNewFileName);
     showStatus(QString());
     Table1.clearFilter();
@@ -789,6 +815,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     StoreProperties();
+    discardRecovery();
     event->accept();
 }
 
@@ -815,6 +842,7 @@ void MainWindow::RestoreProperties()
     SelectDicDirectoryDialogFileName = qtText(settings_.value(kWindow, "SelectDicDirectoryDialog.FileName").value_or(""));
     ComboBox1ItemIndex = QString::fromStdString(settings_.value(kWindow, "ComboBox1.ItemIndex").value_or("0")).toInt();
     OptionsForm->RestoreProperties(settings_);
+    restoreWindowMemory();
 }
 
 void MainWindow::StoreProperties()
@@ -828,6 +856,7 @@ void MainWindow::StoreProperties()
     settings_.setList(kWindow, "UserFiles.Strings", UserFiles);
     settings_.setValue(kWindow, "SelectDicDirectoryDialog.FileName", SelectDicDirectoryDialogFileName.toStdString());
     OptionsForm->StoreProperties(settings_);
+    storeWindowMemory();
     if (const std::string problem = settings_.save(settingsPath_); !problem.empty())
         prompts_.message(QString::fromStdString(problem));
 }

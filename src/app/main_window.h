@@ -3,6 +3,7 @@
 #include "app/prompts/prompts.h"
 #include "app/record_navigator.h"
 #include "app/window_feedback.h"
+#include "common/recent_files.h"
 #include "common/settings_file.h"
 #include "exchange/export_format.h"
 #include "exchange/pls_transfer.h"
@@ -10,12 +11,14 @@
 #include "lexicon/panel_edits.h"
 #include "lexicon/record_table.h"
 #include "lexicon/undo_history.h"
+#include "lexicon/recovery_file.h"
 #include "phonetics/phoneme_alphabet.h"
 #include "phonetics/transcriber.h"
 #include "speech/reading_commands.h"
 #include "speech/speech_binding.h"
 
 #include <QMainWindow>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -30,8 +33,10 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class QToolBar;
 class QKeyEvent;
 class QKeySequence;
@@ -83,8 +88,8 @@ public:
 
     /// The executable's file name without folder and extension.
     static QString applicationTitle();
-    /// Where the settings file lives: beside the executable if that folder is writable, else in
-    /// the user's configuration folder.
+    /// Where the settings file lives: beside the executable if that folder is writable and not
+    /// under /usr, else in the user's configuration folder.
     static std::string defaultSettingsPath();
 
     bool startingUp() const { return startingUp_; }
@@ -183,6 +188,22 @@ public:
 
     /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
     const std::vector<std::string> &activeDictionaries() const { return List2; }
+
+    // Usual keys and the recent files.
+    void SaveToLexiconFileMenuItemClick();
+    void SaveAsMenuItemClick();
+    /// A lexicon of "Последние файлы": opened as "Открыть" opens; a file that is gone leaves the list.
+    void openRecentFile(const std::string &path);
+    const std::vector<std::string> &recentFiles() const { return recentFiles_.paths(); }
+    // Crash recovery.
+    /// How often a lexicon with unsaved changes is copied to the recovery file.
+    void setRecoveryInterval(std::chrono::milliseconds interval);
+    const std::string &recoveryFilePath() const { return recovery_.path(); }
+    /// Copies a lexicon with unsaved changes to the recovery file; removes the file when there
+    /// are none.
+    void saveRecovery();
+    /// After a crash: asks whether to bring back the unsaved changes the recovery file holds.
+    void offerRecovery();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -287,6 +308,15 @@ private:
     void wireUndo();
     void stepThroughHistory(bool back);
     void updateUndoItems();
+    void wireFileCommands();
+    void showRecentFiles();
+    void rememberRecentFile(const std::string &path);
+    void restoreWindowMemory();
+    void storeWindowMemory();
+    void wireRecovery();
+    void discardRecovery();
+    void showLexicon(const QString &path, const std::string &bytes, lexicon::PlsReader::Result &&read);
+    bool writeLexicon(const std::string &path);
 
     Prompts &prompts_;
     wordforms::WordFormsModule &wordForms_;
@@ -360,6 +390,13 @@ private:
     AboutDialog *AboutForm = nullptr;
     TextImportDialog *ImportForm = nullptr;
     StressChoiceList *StressChoice = nullptr;
+
+    RecentFiles recentFiles_;
+    QMenu *RecentFilesMenu = nullptr;
+    // The recovery file, its timer and Table1's change count when it was last written.
+    lexicon::RecoveryFile recovery_;
+    QTimer *recoveryTimer_ = nullptr;
+    std::optional<std::uint64_t> recoveredChangeCount_;
 };
 
 } // namespace lexorama::app

@@ -8,6 +8,7 @@
 #include "app/stress_choice_list.h"
 #include "common/busy_cursor.h"
 #include "lexicon/lexicon_layout.h"
+#include "lexicon/undo_step.h"
 #include "wordforms/stress_records.h"
 #include "wordforms/stressed_text.h"
 #include "wordforms/word_forms_module.h"

@@ -85,6 +85,13 @@ public:
     }
 
     QString settingsPath() const { return dir->filePath(QStringLiteral("settings.xml")); }
+    /// A new window on the same settings file, as at the program's next start; the old one goes
+    /// without its close (as in a crash) unless the test closed it.
+    void startAgain()
+    {
+        window.reset();
+        window = std::make_unique<MainWindow>(prompts, wordForms(), speechFactory(), settingsPath().toStdString());
+    }
     EditPanel *panel() const { return window->findChild<EditPanel *>(QStringLiteral("Panel4")); }
     QLineEdit *box(const char *name) const { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
     void openFile(const QString &path)

@@ -37,15 +37,30 @@ void appendPls(RecordTable &table, PlsReader::Result &&result, Feedback &feedbac
         table.appendRecord(std::move(record));
 }
 
+namespace {
+
+bool reportWrite(const std::string &error, Feedback &feedback)
+{
+    if (error.empty())
+        return true;
+    feedback.message(error);
+    return false;
+}
+
+} // namespace
+
 bool SaveFilePLS(RecordTable &table, const std::string &path, bool noByteOrderMark, Feedback &feedback)
 {
     BusyCursor busy(feedback);
-    const std::string error = writePlsFile(table, path, !noByteOrderMark);
-    if (!error.empty()) {
-        feedback.message(error);
-        return false;
-    }
-    return true;
+    return reportWrite(writePlsFile(table, path, !noByteOrderMark), feedback);
+}
+
+bool SaveWholeFilePLS(RecordTable &table, const std::string &path, bool noByteOrderMark, Feedback &feedback)
+{
+    if (table.recordCount() == table.storedCount())
+        return SaveFilePLS(table, path, noByteOrderMark, feedback);
+    BusyCursor busy(feedback);
+    return reportWrite(AtomicFile::write(path, PlsWriter::writeAll(table, !noByteOrderMark, PlsWriter::today())), feedback);
 }
 
 std::string writePlsFile(const RecordTable &table, const std::string &path, bool byteOrderMark)

@@ -24,6 +24,11 @@ bool OpenFilePLS(RecordTable &table, const std::string &path, Feedback &feedback
 /// is reported.
 bool SaveFilePLS(RecordTable &table, const std::string &path, bool noByteOrderMark, Feedback &feedback);
 
+/// Saves the lexicon to its own file: as SaveFilePLS, except that records the filter hides are
+/// written too (then every record in the order it was added), so that saving a filtered view
+/// over its own file loses nothing.
+bool SaveWholeFilePLS(RecordTable &table, const std::string &path, bool noByteOrderMark, Feedback &feedback);
+
 /// Writes table as SaveFilePLS does, returning the system's message instead of reporting it:
 /// empty on success.
 std::string writePlsFile(const RecordTable &table, const std::string &path, bool byteOrderMark);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <ctime>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -170,34 +171,35 @@ private:
     std::vector<std::optional<std::string_view>> values_;
 };
 
+// The records to write, handed one by one to a visitor.
+using RecordWalk = std::function<void(const std::function<void(const Record &)> &)>;
+
 // The size of the whole file, at most a little more, so that the text is never moved while it
 // grows and takes no more memory than it needs (memory freed by the reader is then reused).
-std::size_t sizeEstimate(const RecordTable &table, const PlsFrame &frame, const std::vector<std::string> &elements)
+std::size_t sizeEstimate(const RecordWalk &records, const PlsFrame &frame, const std::vector<std::string> &elements)
 {
     std::size_t size = 512 + frame.declaration.size() + frame.prolog.size() + frame.rootStartTag.size()
         + frame.head.size() + frame.tail.size() + frame.epilog.size() + frame.rootName.size();
     std::vector<std::optional<std::string_view>> values;
-    for (std::size_t row = 0; row < table.recordCount(); ++row) {
-        const Record &record = table.recordAt(row);
+    records([&](const Record &record) {
         values.resize(record.fieldCount());
         record.unpackValues(values);
         size += 32 + record.extra().size(); // the lexeme's own tags, what else the entry held
         for (std::size_t f = 0; f < values.size() && f < elements.size(); ++f)
             if (values[f] && !elements[f].empty())
                 size += 11 + 2 * elements[f].size() + escapedTextSize(*values[f]);
-    }
+    });
     return size;
 }
 
-} // namespace
-
-std::string PlsWriter::write(const RecordTable &table, bool byteOrderMark, const std::string &date)
+std::string writeRecords(const RecordTable &table, const RecordWalk &records, bool byteOrderMark,
+                         const std::string &date)
 {
     const PlsFrame own;
     const PlsFrame &frame = table.frame() ? *table.frame() : own;
     const std::vector<std::string> elements = elementNames(table.layout());
     std::string out;
-    out.reserve(sizeEstimate(table, frame, elements));
+    out.reserve(sizeEstimate(records, frame, elements));
     if (byteOrderMark)
         out += "\xEF\xBB\xBF";
     out += frame.declaration.empty() ? kDeclaration : std::string_view(frame.declaration);
@@ -214,14 +216,30 @@ std::string PlsWriter::write(const RecordTable &table, bool byteOrderMark, const
     }
     out += frame.head;
     EntryWriter entries(out, elements);
-    for (std::size_t row = 0; row < table.recordCount(); ++row)
-        entries.write(table.recordAt(row));
+    records([&entries](const Record &record) { entries.write(record); });
     out += frame.tail;
     out += "</";
     out += frame.ownRoot ? kPlsRootName : std::string_view(frame.rootName);
     out += ">\r\n";
     out += frame.epilog;
     return out;
+}
+
+} // namespace
+
+std::string PlsWriter::write(const RecordTable &table, bool byteOrderMark, const std::string &date)
+{
+    const RecordWalk shown = [&table](const std::function<void(const Record &)> &visit) {
+        for (std::size_t row = 0; row < table.recordCount(); ++row)
+            visit(table.recordAt(row));
+    };
+    return writeRecords(table, shown, byteOrderMark, date);
+}
+
+std::string PlsWriter::writeAll(const RecordTable &table, bool byteOrderMark, const std::string &date)
+{
+    const RecordWalk stored = [&table](const std::function<void(const Record &)> &visit) { table.forEachStored(visit); };
+    return writeRecords(table, stored, byteOrderMark, date);
 }
 
 std::string PlsWriter::today()

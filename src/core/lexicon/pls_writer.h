@@ -22,6 +22,9 @@ class PlsWriter {
 public:
     /// The file's bytes. date is the text of the date comment.
     static std::string write(const RecordTable &table, bool byteOrderMark, const std::string &date);
+    /// The bytes of every record the table holds, whatever its filter and sort show, in creation
+    /// order (the order of the file it was read from, records added later after them).
+    static std::string writeAll(const RecordTable &table, bool byteOrderMark, const std::string &date);
     /// Today's date in the short form used in the date comment (dd.mm.yyyy).
     static std::string today();
 };

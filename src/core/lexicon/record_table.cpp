@@ -468,6 +468,13 @@ std::size_t RecordTable::storedCount() const
     return static_cast<std::size_t>(std::count(alive_.begin(), alive_.end(), true));
 }
 
+void RecordTable::forEachStored(const std::function<void(const Record &)> &visit) const
+{
+    for (Bookmark b = 0; b < rows_.size(); ++b)
+        if (alive_[b])
+            visit(rows_[b]);
+}
+
 bool RecordTable::bookmarkValid(Bookmark bookmark) const
 {
     return alive(bookmark) && rowOf(bookmark).has_value();

@@ -50,6 +50,8 @@ public:
     bool isEmpty() const { return view_.empty(); }
     /// Every record the table holds, whatever the filter shows.
     std::size_t storedCount() const;
+    /// Visits every record the table holds, whatever the filter and the sort, in creation order.
+    void forEachStored(const std::function<void(const Record &)> &visit) const;
     /// Row of the cursor in the present order; empty when the table is empty.
     std::optional<std::size_t> position() const;
     bool bof() const { return bof_; }

@@ -110,6 +110,27 @@ TEST(SaveFilePLS, WritesOnlyTheFilteredRecordsAndKeepsTheCursor)
     EXPECT_EQ(test::readFile(dir.file("out.pls")).substr(0, 3), "\xEF\xBB\xBF");
 }
 
+TEST(SaveWholeFilePLS, WritesTheRecordsTheFilterHidesToo)
+{
+    RecordTable t(lexiconLayout());
+    for (auto w : {"c", "a", "b"})
+        add(t, {{Grapheme, w}});
+    t.sortBy(Grapheme);
+    test::TempDir dir;
+    RecordingFeedback feedback;
+    ASSERT_TRUE(SaveWholeFilePLS(t, dir.file("sorted.pls"), false, feedback));
+    const auto sorted = PlsReader::readFile(dir.file("sorted.pls"));
+    ASSERT_EQ(sorted.records.size(), 3u);
+    EXPECT_EQ(sorted.records[0].text(Grapheme), "a"); // nothing hidden: the order shown
+
+    t.setFilter([](const Record &r) { return r.text(Grapheme) == "b"; });
+    ASSERT_TRUE(SaveWholeFilePLS(t, dir.file("filtered.pls"), false, feedback));
+    const auto whole = PlsReader::readFile(dir.file("filtered.pls"));
+    ASSERT_EQ(whole.records.size(), 3u);
+    EXPECT_EQ(whole.records[0].text(Grapheme), "c"); // the order the records were added
+    EXPECT_EQ(t.recordCount(), 1u);
+}
+
 // A file-size limit makes the write fail half-way, as a full disk would (and works for root too).
 class FileSizeLimit {
 public:
