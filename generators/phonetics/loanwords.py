@@ -14,7 +14,6 @@ right (most often a soft consonant the norm keeps: музЕй, крЕм); it onl
 table.  Every fifth entry by a fixed rule (held_out) is held out: it never gives a rule, so its
 score tells how well the rest carries over to loanwords the list does not know.
 """
-import itertools
 import zlib
 
 IPA = {"б": "b", "в": "v", "г": "ɡ", "д": "d", "з": "z", "к": "k", "л": "l", "м": "m",
@@ -68,7 +67,7 @@ class Entry:
         return "*" in self.stem
 
     def tokens(self):
-        """The stem as tokens: ("raw", letter) or ("chunk", letters, [fragments])."""
+        """The stem as tokens: ("raw", letter) or ("chunk", letters, [fragments], written vowel)."""
         out = []
         s = self.stem
         i = 0
@@ -79,10 +78,10 @@ class Entry:
                 if out and out[-1] == ("raw", consonant):  # a doubled letter reads once
                     out.pop()
                     consonant += consonant
-                out.append(("chunk", consonant, fragments))
+                out.append(("chunk", consonant, fragments, s[i + 2]))
                 i += 3
             elif s[i] == "*":
-                out.append(("chunk", "", [FULL_O]))
+                out.append(("chunk", "", [FULL_O], "о"))
                 i += 2
             else:
                 out.append(("raw", s[i]))
@@ -99,53 +98,36 @@ SOFT_ENDINGS = ["ь", "я", "ю", "ем", "е", "и", "ей", "ям", "ями", 
 
 
 def letter_class(letter):
-    """A context letter: a vowel matches with or without stress."""
+    """A context letter, as written: the stress of the entry is part of its context (and a
+    pair with the stressed vowel makes the rule quick to skip, see rule_matcher.cpp)."""
     if letter == "-":
         return "[ -]"  # a hyphen is a blank once the word is prepared for transcription
-    lower = letter.lower()
-    if lower in LOWER:
-        upper = "Ё" if lower == "ё" else lower.upper()
-        return "[" + lower + upper + "]"
+    if letter in "ёЁ":
+        return "[ёЁ]"  # ё is always stressed and may be written in either case
     return letter
 
 
-def chunk_texts(token, vowels):
-    """What a chunk token may look like when a rule sees it: its letters or its fragment."""
-    _, consonant, fragments = token
-    letters = [consonant + v for v in vowels]  # consonant: one letter or a doubled one
-    return letters + ["#" + f + "#" for f in fragments]
-
-
-def vowels_of(token):
-    return "еЕ" if token[1] else "о"
+def chunk_texts(token):
+    """What a chunk token looks like to a rule: its letters before its own rule has run, its
+    fragment after."""
+    _, consonant, fragments, vowel = token
+    fragment = fragments["еЕ".index(vowel)] if consonant else fragments[0]
+    return [consonant + vowel, "#" + fragment + "#"]  # consonant: one letter or a doubled one
 
 
 def behind(tokens, at_start):
-    """Look-behind: every top-level branch has a fixed length, so chunk tokens multiply it."""
-    choices = []
-    for t in tokens:
-        if t[0] == "raw":
-            choices.append([letter_class(t[1])])
-        else:
-            choices.append(chunk_texts(t, vowels_of(t)))
-    branches = ["".join(p) for p in itertools.product(*choices)]
+    """Look-behind: an earlier chunk of the entry is seen as its fragment, its rule (or one
+    with the same result) having run before: the rules of an entry keep their order."""
+    text = "".join(letter_class(t[1]) if t[0] == "raw" else chunk_texts(t)[1] for t in tokens)
     if at_start:
-        branches = [NOT_LETTER_BEFORE + b for b in branches]
-    if branches == [""]:
-        return ""
-    if branches == [NOT_LETTER_BEFORE]:
-        return NOT_LETTER_BEFORE
-    return "(?<=" + "|".join(branches) + ")"
+        return "(?<=" + NOT_LETTER_BEFORE + text + ")" if text else NOT_LETTER_BEFORE
+    return "(?<=" + text + ")" if text else ""
 
 
 def ahead(tokens, at_end, endings=()):
-    parts = []
-    for t in tokens:
-        if t[0] == "raw":
-            parts.append(letter_class(t[1]))
-        else:
-            vowels = vowels_of(t)
-            parts.append("(?:" + "|".join(chunk_texts(t, vowels)) + ")")
+    """Look-ahead: a later chunk of the entry is seen as its letters, or as its fragment when
+    the rule of another entry has rewritten it already."""
+    parts = [letter_class(t[1]) if t[0] == "raw" else "(?:" + "|".join(chunk_texts(t)) + ")" for t in tokens]
     if at_end and not tokens:
         parts.append(NOT_LETTER_AFTER)  # an indeclinable word ends with the chunk: кафЕ
     elif at_end:
@@ -155,30 +137,61 @@ def ahead(tokens, at_end, endings=()):
     return "(?=" + text + ")" if text else ""
 
 
+class ChunkRule:
+    """One rule: the letters of a chunk and their fragment, between the stem letters before and
+    after it (tokens), with the word-start and ending guards of its entry."""
+
+    def __init__(self, entry, behind_tokens, letters, fragment, ahead_tokens):
+        self.behind = tuple(behind_tokens)
+        self.ahead = tuple(ahead_tokens)
+        self.letters = letters
+        self.fragment = fragment
+        self.at_start = entry.at_start
+        self.at_end = entry.at_end
+        self.endings = tuple(entry.endings) if entry.at_end else ()
+        self.length = len(self.behind) + 1 + len(self.ahead)
+        # a rule of an entry with several chunks needs the rule of the chunk before it to run
+        # first, in its own place: it is never left out for another entry's rule
+        self.alone = sum(t[0] == "chunk" for t in self.behind + self.ahead) == 0
+
+    def pattern(self):
+        return behind(self.behind, self.at_start) + self.letters + ahead(self.ahead, self.at_end, self.endings)
+
+    def covers(self, other):
+        """Whether this rule matches wherever other does, with the same result."""
+        if (self.letters, self.fragment) != (other.letters, other.fragment):
+            return False
+        n, m = len(self.behind), len(self.ahead)
+        if n > len(other.behind) or other.behind[len(other.behind) - n:] != self.behind:
+            return False
+        if m > len(other.ahead) or other.ahead[:m] != self.ahead:
+            return False
+        if self.at_start and (not other.at_start or n != len(other.behind)):
+            return False
+        if self.at_end:
+            return other.at_end and m == len(other.ahead) and set(other.endings) <= set(self.endings)
+        return True
+
+
 def entry_rules(entry):
-    """(pattern, replacement, context length) of each chunk of a marked entry."""
+    """The rules of each chunk of a marked entry."""
     tokens = entry.tokens()
     rules = []
     for k, t in enumerate(tokens):
         if t[0] != "chunk":
             continue
-        lb = behind(tokens[:k], entry.at_start)
-        la = ahead(tokens[k + 1:], entry.at_end, entry.endings)
         consonant = t[1]
         if consonant:
-            variants = list(zip("еЕ", t[2]))
-            if entry.at_end and k == len(tokens) - 1:
-                # the last letter of an indeclinable word: only as written (пикЕ, not пИке)
-                written = entry.stem[-1]
-                variants = [(v, f) for v, f in variants if v == written]
-            for vowel, fragment in variants:
-                rules.append((lb + consonant + vowel + la, fragment, len(tokens)))
+            # the chunk as written: a form whose stress moves onto or off it is an entry of
+            # its own (тЕст, тестИровать), since the context keeps the written stress too
+            vowel = t[3]
+            fragment = t[2]["еЕ".index(vowel)]
+            rules.append(ChunkRule(entry, tokens[:k], consonant + vowel, fragment, tokens[k + 1:]))
         else:
-            rules.append((lb + "о" + la, t[2][0], len(tokens)))
+            rules.append(ChunkRule(entry, tokens[:k], "о", t[2][0], tokens[k + 1:]))
         if consonant and k + 1 < len(tokens) and tokens[k + 1] == ("raw", "е"):
             # an е right after the chunk follows a vowel: плЕер
-            after = behind(tokens[:k + 1], entry.at_start)
-            rules.append((after + "е" + ahead(tokens[k + 2:], entry.at_end, entry.endings), "jɪ", len(tokens)))
+            rules.append(ChunkRule(entry, tokens[:k + 1], "е", "jɪ", tokens[k + 2:]))
     return rules
 
 
@@ -212,39 +225,45 @@ STRESSED = "[АЕИОУЫЭЮЯ]"
 
 
 def productive_rules():
+    """Each piece is written out letter by letter where a class would do: a rule whose fixed
+    text holds the stressed vowel or a rare pair is tried on few words (rule_matcher.cpp)."""
     rules = []
     # интер-: интернет, интервал, интерьер, интерфейс ...; интерес is native and soft
     for vowel, fragment in zip("еЕ", ("tᵻ", "tˈɛ")):
         rules.append(("интер-", "(?<=" + NOT_LETTER_BEFORE + "ин)т" + vowel + "(?=р(?![еЕ]с))", fragment))
     # -тер of English agent nouns after a stressed syllable: принтер, постер, компьютер,
     # роутер; not мастер, and never a stressed ending (утерЕть)
-    for before in ("[АЕИОУЫЭЯ]н", "[АЕИОУЫЭЯ]с", "[УЮ]", "[АО]у", STRESSED + "й"):
-        rules.append(("-тер", "(?<=" + before + ")(?<!мАс)те(?=р" + ENDING + ")", "tᵻ"))
+    befores = ([v + c for c in "нс" for v in "АЕИОУЫЭЯ" if v + c != "Ас"] + ["У", "Ю", "Ау", "Оу"] +
+               [v + "й" for v in STRESSED.strip("[]")])
+    for before in befores:
+        rules.append(("-тер", "(?<=" + before + ")те(?=р" + ENDING + ")", "tᵻ"))
+    rules.append(("-тер", "(?<=Ас)(?<!мАс)те(?=р" + ENDING + ")", "tᵻ"))
     # -ер of English agent nouns after a stressed vowel and й: дизайнер, трейдер, лайнер,
     # блейзер, спойлер, таймер, снайпер, драйвер
     for consonant in "дзнлкмпв":
-        rules.append(("-йCер", "(?<=" + STRESSED + "й)" + consonant + "е(?=р" + ENDING + ")",
-                      IPA[consonant] + "ᵻ"))
+        for vowel in STRESSED.strip("[]"):
+            rules.append(("-йCер", "(?<=" + vowel + "й)" + consonant + "е(?=р" + ENDING + ")",
+                          IPA[consonant] + "ᵻ"))
     # an unstressed -о after a vowel at the end of a word keeps its quality: радио, трио,
     # какао, видео, родео, портфолио (no native word ends so)
-    rules.append(("-Vо", "(?<=[аеиуэюяАЕИУЭЮЯ])о" + NOT_LETTER_AFTER, FULL_O))
+    for vowel in "аеиуэюяАЕИУЭЮЯ":
+        rules.append(("-Vо", "(?<=" + vowel + ")о" + NOT_LETTER_AFTER, FULL_O))
     # -мент after ш ч ж: менеджмент, импичмент, истеблишмент (документ, момент stay soft)
-    rules.append(("-шмент", "(?<=[шчж])ме(?=нт)", "mᵻ"))
+    for before in "шчж":
+        rules.append(("-шмент", "(?<=" + before + ")ме(?=нт)", "mᵻ"))
     return rules
 
 
 def loanword_lines(entries, with_held_out=False):
     """The rule lines of the loanwords, in table order: word-specific rules of longer stems
     first, then the productive pieces."""
-    seen = set()
-    specific = []
-    for entry in entries:
-        if entry.marked and (with_held_out or not held_out(entry.word)):
-            for pattern, fragment, length in entry_rules(entry):
-                if pattern not in seen:
-                    seen.add(pattern)
-                    specific.append((-length, len(specific), pattern, fragment))
-    lines = [f"{p}=#{r}#" for _, _, p, r in sorted(specific)]
+    rules = [rule for entry in entries if entry.marked and (with_held_out or not held_out(entry.word))
+             for rule in entry_rules(entry)]
+    # a rule another one covers is left out (компьЮтерный is read by the rule of компьЮтер)
+    kept = [r for i, r in enumerate(rules)
+            if not (r.alone and any(o.covers(r) and (not r.covers(o) or j < i) for j, o in enumerate(rules) if j != i))]
+    kept.sort(key=lambda r: -r.length)  # stable: the rules of an entry stay in their order
+    lines = list(dict.fromkeys(f"{r.pattern()}=#{r.fragment}#" for r in kept))
     lines += [f"{p}=#{r}#" for _, p, r in productive_rules()]
     lines = [line.replace("(?<=", "(*plb:").replace("(?=", "(*pla:") for line in lines]
     for line in lines:
