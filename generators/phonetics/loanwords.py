@@ -46,7 +46,7 @@ class Entry:
         if ending[:1] in ("ь", "я", "ю", "и", "е"):
             self.endings = SOFT_ENDINGS
         else:
-            self.endings = HARD_ENDINGS + (["и"] if stem[-1:] in "гкхжшчщ" else [])
+            self.endings = VELAR_ENDINGS if stem[-1:] in "гкхжшчщ" else HARD_ENDINGS
         self.word = (stem + ending).replace("*", "")
         for part in self.word.split("-"):
             if sum(c in UPPER or c == "ё" for c in part) != 1:
@@ -89,12 +89,13 @@ class Entry:
         return out
 
 
-# The endings a stem marked with "$" may take, vowels with or without stress: those of a hard
-# stem (-и only after г к х ж ш ч щ), or of a soft one when the entry's ending starts with ь,
-# я, ю, и or е.  A bare -о is none of them (тЕст, not тЕсто), nor is -ь of a hard stem
-# (сЕт, not сЕть).
-HARD_ENDINGS = ["а", "у", "ом", "ы", "ов", "ам", "ами", "ах", "е"]
-SOFT_ENDINGS = ["ь", "я", "ю", "ем", "е", "и", "ей", "ям", "ями", "ях", "ью"]
+# The endings a stem marked with "$" may take, unstressed: those of a hard stem (-а -ам -ами
+# -ах -ом -ов -у -ы -е; -и only after г к х ж ш ч щ), or of a soft one when the entry's
+# ending starts with ь, я, ю, и or е (-ь -ью -я -ям -ями -ях -ю -е -ем -ей -и).  A bare -о is
+# none of them (тЕст, not тЕсто), nor is -ь of a hard stem (сЕт, not сЕть).
+HARD_ENDINGS = "(?:а(?:ми?|х)?|о[мв]|[уые])?"
+VELAR_ENDINGS = "(?:а(?:ми?|х)?|о[мв]|[уыеи])?"
+SOFT_ENDINGS = "(?:ью?|я(?:ми?|х)?|е[мй]?|[юи])?"
 
 
 def letter_class(letter):
@@ -119,20 +120,19 @@ def behind(tokens, at_start):
     """Look-behind: an earlier chunk of the entry is seen as its fragment, its rule (or one
     with the same result) having run before: the rules of an entry keep their order."""
     text = "".join(letter_class(t[1]) if t[0] == "raw" else chunk_texts(t)[1] for t in tokens)
-    if at_start:
-        return "(?<=" + NOT_LETTER_BEFORE + text + ")" if text else NOT_LETTER_BEFORE
+    if at_start:  # written flat (no look-around inside another), as the quick matcher takes it
+        return "(?<=" + text + ")(?<!" + LETTER + text + ")" if text else NOT_LETTER_BEFORE
     return "(?<=" + text + ")" if text else ""
 
 
-def ahead(tokens, at_end, endings=()):
+def ahead(tokens, at_end, endings=""):
     """Look-ahead: a later chunk of the entry is seen as its letters, or as its fragment when
     the rule of another entry has rewritten it already."""
     parts = [letter_class(t[1]) if t[0] == "raw" else "(?:" + "|".join(chunk_texts(t)) + ")" for t in tokens]
     if at_end and not tokens:
         parts.append(NOT_LETTER_AFTER)  # an indeclinable word ends with the chunk: кафЕ
     elif at_end:
-        written = ["".join(letter_class(c) for c in e) for e in endings]
-        parts.append("(?:" + "|".join(written) + ")?" + NOT_LETTER_AFTER)
+        parts.append(endings + NOT_LETTER_AFTER)
     text = "".join(parts)
     return "(?=" + text + ")" if text else ""
 
@@ -148,11 +148,8 @@ class ChunkRule:
         self.fragment = fragment
         self.at_start = entry.at_start
         self.at_end = entry.at_end
-        self.endings = tuple(entry.endings) if entry.at_end else ()
+        self.endings = entry.endings if entry.at_end else ""
         self.length = len(self.behind) + 1 + len(self.ahead)
-        # a rule of an entry with several chunks needs the rule of the chunk before it to run
-        # first, in its own place: it is never left out for another entry's rule
-        self.alone = sum(t[0] == "chunk" for t in self.behind + self.ahead) == 0
 
     def pattern(self):
         return behind(self.behind, self.at_start) + self.letters + ahead(self.ahead, self.at_end, self.endings)
@@ -169,7 +166,8 @@ class ChunkRule:
         if self.at_start and (not other.at_start or n != len(other.behind)):
             return False
         if self.at_end:
-            return other.at_end and m == len(other.ahead) and set(other.endings) <= set(self.endings)
+            within = other.endings == self.endings or (other.endings, self.endings) == (HARD_ENDINGS, VELAR_ENDINGS)
+            return other.at_end and m == len(other.ahead) and within
         return True
 
 
@@ -220,8 +218,8 @@ def read_list(path):
 
 # Productive pieces where the norm is regular.  Each is (name, pattern, replacement); the
 # check script counts the words of the word-form dictionary each one changes.
-ENDING = "(?:" + "|".join(HARD_ENDINGS) + ")?" + NOT_LETTER_AFTER  # an unstressed ending, or none
-STRESSED = "[АЕИОУЫЭЮЯ]"
+ENDING = HARD_ENDINGS + NOT_LETTER_AFTER  # an unstressed ending, or none
+DIPHTHONGS = "АЕО"  # the stressed vowels before й in English loans: лАйнер, трЕйдер, бОйлер
 
 
 def productive_rules():
@@ -233,15 +231,15 @@ def productive_rules():
         rules.append(("интер-", "(?<=" + NOT_LETTER_BEFORE + "ин)т" + vowel + "(?=р(?![еЕ]с))", fragment))
     # -тер of English agent nouns after a stressed syllable: принтер, постер, компьютер,
     # роутер; not мастер, and never a stressed ending (утерЕть)
-    befores = ([v + c for c in "нс" for v in "АЕИОУЫЭЯ" if v + c != "Ас"] + ["У", "Ю", "Ау", "Оу"] +
-               [v + "й" for v in STRESSED.strip("[]")])
+    befores = ([v + c for c in "нс" for v in "АЕИОУ" if v + c != "Ас"] + ["У", "Ю", "Ау", "Оу"] +
+               [v + "й" for v in DIPHTHONGS])
     for before in befores:
         rules.append(("-тер", "(?<=" + before + ")те(?=р" + ENDING + ")", "tᵻ"))
-    rules.append(("-тер", "(?<=Ас)(?<!мАс)те(?=р" + ENDING + ")", "tᵻ"))
+    rules.append(("-тер", "(?<!мАс)(?<=Ас)те(?=р" + ENDING + ")", "tᵻ"))
     # -ер of English agent nouns after a stressed vowel and й: дизайнер, трейдер, лайнер,
     # блейзер, спойлер, таймер, снайпер, драйвер
     for consonant in "дзнлкмпв":
-        for vowel in STRESSED.strip("[]"):
+        for vowel in DIPHTHONGS:
             rules.append(("-йCер", "(?<=" + vowel + "й)" + consonant + "е(?=р" + ENDING + ")",
                           IPA[consonant] + "ᵻ"))
     # an unstressed -о after a vowel at the end of a word keeps its quality: радио, трио,
@@ -259,11 +257,19 @@ def loanword_lines(entries, with_held_out=False):
     first, then the productive pieces."""
     rules = [rule for entry in entries if entry.marked and (with_held_out or not held_out(entry.word))
              for rule in entry_rules(entry)]
-    # a rule another one covers is left out (компьЮтерный is read by the rule of компьЮтер)
-    kept = [r for i, r in enumerate(rules)
-            if not (r.alone and any(o.covers(r) and (not r.covers(o) or j < i) for j, o in enumerate(rules) if j != i))]
-    kept.sort(key=lambda r: -r.length)  # stable: the rules of an entry stay in their order
-    lines = list(dict.fromkeys(f"{r.pattern()}=#{r.fragment}#" for r in kept))
+    # a rule another one covers is left out (компьЮтерный is read by the rule of компьЮтер);
+    # the one kept takes the place of the longest it stands for, so that the rules of an
+    # entry still run in their order (a later chunk looks back at the fragment of an earlier)
+    place = [r.length for r in rules]
+    kept = []
+    for i, r in enumerate(rules):
+        cover = next((j for j, o in enumerate(rules) if j != i and o.covers(r) and (not r.covers(o) or j < i)), None)
+        if cover is None:
+            kept.append(i)
+        else:
+            place[cover] = max(place[cover], place[i])
+    kept.sort(key=lambda i: -place[i])  # stable: the rules of an entry stay in their order
+    lines = list(dict.fromkeys(f"{rules[i].pattern()}=#{rules[i].fragment}#" for i in kept))
     lines += [f"{p}=#{r}#" for _, p, r in productive_rules()]
     lines = [line.replace("(?<=", "(*plb:").replace("(?=", "(*pla:") for line in lines]
     for line in lines:

@@ -123,26 +123,30 @@ bool isCyrillic(char32_t c) { return c >= 0x400 && c < 0x460; }
 /// The presence key to index a rule by, when a better one than the literal's first pair
 /// exists, or 0: the first pair of literal with a stressed vowel ("Ют" of (?<=компьЮ)тер,
 /// rather than "ко"), else its first pair of two letters (not "#" of a fragment, which every
-/// text holds once a rule has run). A rule is tried only on the texts that hold its key.
+/// text holds once a rule has run), else its first pair of key characters ("#о" of "ˈɛ#о").
+/// A rule is tried only on the texts that hold its key.
 std::uint32_t selectiveKey(std::string_view literal)
 {
     std::uint32_t letters = 0; // the first pair of two letters
+    std::uint32_t keyed = 0;   // the first pair of two key characters ("#о")
     bool firstIsLetters = false;
     std::size_t i = 0;
     char32_t previous = literal.empty() ? 0 : decode(literal, i);
     for (std::size_t pair = 0; i < literal.size(); ++pair) {
         const char32_t c = decode(literal, i);
+        const auto key = static_cast<std::uint32_t>(KeyPresence::kSingles + keyId(previous) * kKeyIds + keyId(c));
         if (isCyrillic(previous) && isCyrillic(c)) {
-            const auto key = static_cast<std::uint32_t>(KeyPresence::kSingles + keyId(previous) * kKeyIds + keyId(c));
             if (isStressedVowel(previous) || isStressedVowel(c))
                 return key;
             if (letters == 0)
                 letters = key;
             firstIsLetters = firstIsLetters || pair == 0;
+        } else if (keyed == 0 && keyId(previous) != 0 && keyId(c) != 0) {
+            keyed = key;
         }
         previous = c;
     }
-    return firstIsLetters ? 0 : letters;
+    return firstIsLetters ? 0 : letters != 0 ? letters : keyed;
 }
 
 constexpr std::size_t kGrowthFactor = 64;
