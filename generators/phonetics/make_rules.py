@@ -28,6 +28,10 @@ Rules are written only where the result differs from what the base rules give.
 import os
 import sys
 
+import loanwords
+
+LOANWORD_LIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "loanwords.txt")
+
 RULER = ";" + "=" * 66
 
 LOWER = "аеёиоуыэюя"
@@ -428,7 +432,9 @@ lˈo</w>=lˈ o</w>
 TOP = ["ое</w>=#əjʲə#</w>", "ую</w>=#ʊjʲʊ#</w>"]
 
 
-def rule_table():
+def rule_table(loanword_list=LOANWORD_LIST, with_held_out=True):
+    """The rule table; without with_held_out, the table the held-out loanwords are scored
+    on (check_loanwords.py): it lacks their word rules, as the tuning never saw them."""
     table = Table()
     add_words(table)
     for consonant in list(PAIRED + "жшцчщ") + list(UNITS):
@@ -438,7 +444,8 @@ def rule_table():
     add_glides(table)
     header = [RULER, ";Фонетический словарь формирующий правила разбиения слов на фонемы",
               ";24.07.2016", RULER]
-    return header + TOP + table.lines() + BASE
+    entries = loanwords.read_list(loanword_list)
+    return header + TOP + loanwords.loanword_lines(entries, with_held_out) + table.lines() + BASE
 
 
 def fix_list():

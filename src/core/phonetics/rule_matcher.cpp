@@ -20,6 +20,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <cstring>
 
@@ -111,6 +112,41 @@ std::string pcre2Message(int code)
     std::array<PCRE2_UCHAR, 256> buffer{};
     pcre2_get_error_message(code, buffer.data(), buffer.size());
     return reinterpret_cast<const char *>(buffer.data());
+}
+
+/// Whether c is a vowel in upper case, which in a rule stands for the stressed vowel: a word
+/// holds one, so a pair with it is found in few texts.
+bool isStressedVowel(char32_t c) { return std::u32string_view(U"АЕЁИОУЫЭЮЯ").find(c) != std::u32string_view::npos; }
+
+bool isCyrillic(char32_t c) { return c >= 0x400 && c < 0x460; }
+
+/// The presence key to index a rule by, when a better one than the literal's first pair
+/// exists, or 0: the first pair of literal with a stressed vowel ("Ют" of (?<=компьЮ)тер,
+/// rather than "ко"), else its first pair of two letters (not "#" of a fragment, which every
+/// text holds once a rule has run), else its first pair of key characters ("#о" of "ˈɛ#о").
+/// A rule is tried only on the texts that hold its key.
+std::uint32_t selectiveKey(std::string_view literal)
+{
+    std::uint32_t letters = 0; // the first pair of two letters
+    std::uint32_t keyed = 0;   // the first pair of two key characters ("#о")
+    bool firstIsLetters = false;
+    std::size_t i = 0;
+    char32_t previous = literal.empty() ? 0 : decode(literal, i);
+    for (std::size_t pair = 0; i < literal.size(); ++pair) {
+        const char32_t c = decode(literal, i);
+        const auto key = static_cast<std::uint32_t>(KeyPresence::kSingles + keyId(previous) * kKeyIds + keyId(c));
+        if (isCyrillic(previous) && isCyrillic(c)) {
+            if (isStressedVowel(previous) || isStressedVowel(c))
+                return key;
+            if (letters == 0)
+                letters = key;
+            firstIsLetters = firstIsLetters || pair == 0;
+        } else if (keyed == 0 && keyId(previous) != 0 && keyId(c) != 0) {
+            keyed = key;
+        }
+        previous = c;
+    }
+    return firstIsLetters ? 0 : letters != 0 ? letters : keyed;
 }
 
 constexpr std::size_t kGrowthFactor = 64;
@@ -348,17 +384,25 @@ void RuleMatcher::Table::compile(CompiledRule &rule)
 void RuleMatcher::Table::index(std::uint32_t ruleIndex)
 {
     CompiledRule &rule = rules[ruleIndex];
+    const bool usable = !rule.literal.empty() && rule.error.empty();
     std::size_t i = 0;
-    const std::size_t first = rule.literal.empty() || !rule.error.empty() ? 0 : keyId(decode(rule.literal, i));
-    if (first == 0) {
+    const std::size_t first = usable ? keyId(decode(rule.literal, i)) : 0;
+    const std::uint32_t better = usable ? selectiveKey(rule.literal) : 0;
+    if (first == 0 && better == 0) {
         always[ruleIndex / 64] |= std::uint64_t{1} << (ruleIndex % 64);
+        return;
+    }
+    rule.hasKey = true;
+    if (first == 0) { // the literal starts with IPA text ("ˈɛ#фе"): a pair of letters in it
+        rule.key = better;
         return;
     }
     const std::size_t afterFirst = i;
     const std::size_t second = i < rule.literal.size() ? keyId(decode(rule.literal, i)) : 0;
-    rule.hasKey = true;
     rule.key = static_cast<std::uint32_t>(second == 0 ? first : KeyPresence::kSingles + first * kKeyIds + second);
     rule.literalIsKey = (second == 0 ? afterFirst : i) == rule.literal.size();
+    if (better != 0)
+        rule.key = better;
 }
 
 void RuleMatcher::Table::indexKeys()

@@ -11,11 +11,14 @@
 namespace lexorama::phonetics {
 namespace {
 
-// Ordinary stressed words whose transcriptions were checked by hand (generators/phonetics/
-// README.md says how); a change of the rule table that alters any of them shows here.
-TEST(CheckedWordsTest, BuiltInTableGivesTheCheckedTranscriptions)
+// Stressed words whose transcriptions were checked by hand (generators/phonetics/README.md says
+// how): ordinary words, and loanwords (a third column marks the words held out of the tuning);
+// a change of the rule table that alters any of them shows here.
+class CheckedWordsTable : public testing::TestWithParam<const char *> {};
+
+TEST_P(CheckedWordsTable, BuiltInTableGivesTheCheckedTranscriptions)
 {
-    const std::string data = test::readFile(test::dataFile("phonetics/checked_words.tsv"));
+    const std::string data = test::readFile(test::dataFile(GetParam()));
     ASSERT_FALSE(data.empty());
     const Transcriber transcriber;
     std::istringstream lines(data);
@@ -25,11 +28,15 @@ TEST(CheckedWordsTest, BuiltInTableGivesTheCheckedTranscriptions)
         const std::size_t tab = line.find('\t');
         ASSERT_NE(tab, std::string::npos) << line;
         const std::string word = line.substr(0, tab);
-        EXPECT_EQ(transcriber.Phoneme(word), line.substr(tab + 1)) << word;
+        const std::size_t end = line.find('\t', tab + 1);
+        EXPECT_EQ(transcriber.Phoneme(word), line.substr(tab + 1, end - tab - 1)) << word;
         ++count;
     }
     EXPECT_GT(count, 300u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, CheckedWordsTable,
+                         testing::Values("phonetics/checked_words.tsv", "phonetics/loanwords.tsv"));
 
 // Worker copies share the compiled rules but not the scratch space: used on two threads at
 // once, each still gives every checked transcription.
