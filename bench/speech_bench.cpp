@@ -1,5 +1,7 @@
 // Speech figures: IPA conversion speed, espeak-ng synthesis speed, how long a speak call keeps
 // the caller, and how soon a transcription cuts in on speech being played.
+#include "process_measures.h"
+
 #include "speech/espeak_engine.h"
 #include "speech/ipa_to_espeak.h"
 #include "speech/null_audio_output.h"
@@ -16,14 +18,9 @@
 #include <vector>
 
 using namespace lexorama::speech;
-using Clock = std::chrono::steady_clock;
+using namespace lexorama::bench;
 
 namespace {
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 const std::vector<std::string> kTranscriptions = {
     "sɐbˈakə", "mʲˈæsə", "ɕːˈi", "t͡ɕʲɪlɐvʲˈek", "zdrˈastvʊjtʲɪ", "ɐtkrˈɨtʲɪjə", "dʲɪʂɨvʲˈizənə", "pʲɪrʲɪvˈot"};

@@ -2,6 +2,8 @@
 // index of every form, its memory, and the time of one lookup.
 // Goals: <= 60 MB more memory than the dictionary; one lookup <= 5 us.
 // Usage: stress_guide_bench [FILE.zlib]
+#include "process_measures.h"
+
 #include "common/resources.h"
 #include "wordforms/cp1251.h"
 #include "wordforms/stress_guide.h"
@@ -18,30 +20,9 @@
 
 using namespace lexorama;
 using namespace lexorama::wordforms;
+using namespace lexorama::bench;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Processor time of this thread: the machine may be busy with other work.
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec * 1e-9;
-}
-
-double residentMiB()
-{
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 // Every 7th form of the dictionary without its marks, as UTF-8: words a user types.
 std::vector<std::string> sampleWords(const SclonForms &forms)

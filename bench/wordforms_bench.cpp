@@ -2,6 +2,9 @@
 // until the dictionary is ready, its memory, and 10,000 lookups of each kind.
 // Goals: ready <= 0.3 s, memory <= 1.5x the inflated text.
 // Usage: wordforms_bench [FILE.zlib]   (default: the dictionary built into the program)
+#include "cpu_time.h"
+#include "process_measures.h"
+
 #include "common/resources.h"
 #include "wordforms/word_forms_module.h"
 
@@ -15,29 +18,9 @@
 
 using namespace lexorama;
 using namespace lexorama::wordforms;
+using namespace lexorama::bench;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec * 1e-9;
-}
-
-double residentMiB()
-{
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 double peakMiB()
 {
