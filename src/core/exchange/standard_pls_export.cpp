@@ -2,6 +2,7 @@
 
 #include "common/atomic_file.h"
 #include "common/utf8.h"
+#include "exchange/plain_spelling.h"
 #include "exchange/record_place.h"
 #include "exchange/start_tag_attributes.h"
 #include "lexicon/lexicon_layout.h"
@@ -11,6 +12,7 @@
 #include "lexicon/xml_escape.h"
 #include "phonetics/xsampa.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -97,8 +99,7 @@ public:
             return true;
         }
         bytes_ += "  <lexeme>\r\n";
-        for (const std::size_t field : {lexicon::Grapheme, lexicon::Grapheme2, lexicon::Grapheme3})
-            element("grapheme", {}, record.text(field));
+        graphemes(record);
         phoneme(record.text(lexicon::PhonemeField), place);
         element("alias", {}, record.text(lexicon::Alias));
         bytes_ += "  </lexeme>\r\n";
@@ -128,6 +129,18 @@ private:
         bytes_ += "</";
         bytes_ += name;
         bytes_ += ">\r\n";
+    }
+
+    // The spellings without the stress notation, each once.
+    void graphemes(const lexicon::Record &record)
+    {
+        std::vector<std::string> written;
+        for (const std::size_t field : {lexicon::Grapheme, lexicon::Grapheme2, lexicon::Grapheme3})
+            for (std::string &spelling : plainSpellings(record.text(field)))
+                if (std::find(written.begin(), written.end(), spelling) == written.end()) {
+                    element("grapheme", {}, spelling);
+                    written.push_back(std::move(spelling));
+                }
     }
 
     void phoneme(std::string_view ipa, const std::string &place)

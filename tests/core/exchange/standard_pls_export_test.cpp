@@ -2,6 +2,8 @@
 // lacks, records that make no entry, text XML cannot hold, the language, and every real lexicon
 // of the test data validated against the PLS schema and read back.
 #include "exchange/standard_pls_export.h"
+
+#include "exchange/plain_spelling.h"
 #include "exchange/xsampa_reading.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_file.h"
@@ -103,6 +105,22 @@ TEST(StandardPlsExportTest, WritesGraphemesPhonemeAndAliasOnlyEscaped)
                                           "  <lexeme>\r\n"
                                           "    <grapheme>AT&amp;T</grapheme>\r\n"
                                           "    <alias>эй &lt;ти&gt; энд ти</alias>\r\n"
+                                          "  </lexeme>\r\n"));
+}
+
+// Engines match graphemes as written, so the stress notation does not go into them.
+TEST(StandardPlsExportTest, GraphemesLoseTheStressCapitalsEachSpellingOnce)
+{
+    const RecordTable table = tableOf({
+        {"собАка", "собака", "Атлас", "sɐbˈakə"},
+    });
+    const StandardPlsResult result = StandardPlsExport::build(table, PlsAlphabet::Ipa);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.bytes, fileOf("ipa", "  <lexeme>\r\n"
+                                          "    <grapheme>собака</grapheme>\r\n"
+                                          "    <grapheme>Атлас</grapheme>\r\n"
+                                          "    <grapheme>атлас</grapheme>\r\n"
+                                          "    <phoneme>sɐbˈakə</phoneme>\r\n"
                                           "  </lexeme>\r\n"));
 }
 
@@ -231,7 +249,7 @@ TEST(StandardPlsExportTest, RealLexiconsValidateAndReadBack)
                 std::size_t row = 0;
                 for (std::size_t r = 0; r < table.recordCount() && row < back.recordCount(); ++r) {
                     const lexicon::Record &record = table.recordAt(r);
-                    if (record.text(lexicon::Grapheme) != back.recordAt(row).text(lexicon::Grapheme))
+                    if (plainSpellings(record.text(lexicon::Grapheme)).front() != back.recordAt(row).text(lexicon::Grapheme))
                         continue; // left out and reported
                     const std::string_view phoneme = record.text(lexicon::PhonemeField);
                     const bool inXSampa = alphabet == PlsAlphabet::XSampa && phonetics::XSampa::fromIpa(phoneme).ok();
