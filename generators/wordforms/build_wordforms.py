@@ -23,6 +23,7 @@ from word_lists import Homographs, Overrides  # noqa: E402
 from verb_patterns import apply_short_verb_pattern  # noqa: E402
 from noun_patterns import apply_pipe_compound_stress  # noqa: E402
 from orthoepic import OrthoepicCheck, write_test_data  # noqa: E402
+from yo_twins import drop_yo_twins  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STRESS_RULES = (apply_short_verb_pattern, apply_pipe_compound_stress)
@@ -285,11 +286,12 @@ def main():
     ext = os.path.join(args.work, "ext")
     festvox = load_festvox(os.path.join(ext, FESTVOX_DICT))
     hunspell = load_hunspell_words(os.path.join(ext, HUNSPELL_DICT))
-    lexemes = select(load_lexemes(args.work), festvox, hunspell)
+    lexemes, twins, twin_forms = drop_yo_twins(select(load_lexemes(args.work), festvox, hunspell))
     overrides = Overrides(os.path.join(HERE, "overrides.txt"))
     homographs = Homographs(os.path.join(HERE, "homographs.txt"))
     print(f"{len(lexemes)} lexemes selected, {len(festvox)} festvox words, "
-          f"{len(overrides)} overridden lemmas, {len(homographs)} homographs", file=sys.stderr)
+          f"{len(overrides)} overridden lemmas, {len(homographs)} homographs; left out {twins} lexemes and {twin_forms} informal forms "
+          "spelt with е beside the same word with ё", file=sys.stderr)
 
     held_out = []
     if args.evaluate:

@@ -26,6 +26,7 @@ from compounds import mark  # noqa: E402
 from sources import Espeak, load_festvox, load_hunspell_words, load_lexemes  # noqa: E402
 from stress import count_vowels  # noqa: E402
 from word_lists import Homographs, Overrides  # noqa: E402
+from yo_twins import drop_yo_twins  # noqa: E402
 
 PROPER_NAMES = {"surname", "name", "sname"}
 
@@ -106,7 +107,7 @@ def main():
     ext = os.path.join(args.work, "ext")
     festvox = load_festvox(os.path.join(ext, FESTVOX_DICT))
     hunspell = load_hunspell_words(os.path.join(ext, HUNSPELL_DICT))
-    lexemes = select(load_lexemes(args.work), festvox, hunspell)
+    lexemes, _, _ = drop_yo_twins(select(load_lexemes(args.work), festvox, hunspell))
     kept, held_out = split_held_out(festvox, args.every, args.fold)
     espeak = Espeak()
     builder = Builder(kept, espeak, Overrides(os.path.join(HERE, "overrides.txt")),

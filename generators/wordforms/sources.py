@@ -34,6 +34,11 @@ class Lexeme:
         self.forms = [pre + stem + suf for pre, suf, _ in kept]
         self.tags = [tag for _, _, tag in kept]
 
+    def drop_slots(self, indices):
+        gone = set(indices)
+        for name in ("prefixes", "forms", "tags"):
+            setattr(self, name, [x for i, x in enumerate(getattr(self, name)) if i not in gone])
+
     @property
     def lemma(self):
         return self.forms[0]

@@ -29,6 +29,8 @@ PREFIXES = """без бес в во вз взо воз вос до за из и�
 # Verbs that only look built so (солить is со-лить to the pattern), or stress otherwise (забыла).
 NOT_OF_THE_PATTERN = {"солить", "солиться", "вопить", "отопить", "обонять", "обоняться", "забыть", "забыться"}
 NOT_OF_THE_PATTERN_STEMS = ("воня",)  # вонять, провонять
+# Verbs of PREFIX_PAST_ROOTS whose past keeps the root's stress all the same (пребы'л, not пре'был).
+PAST_ON_ROOT = {"пребыть"}
 # Prefixes after which the stress of the other forms varies (пе'редал, переда'л; вы- is stressed).
 NO_PREFIX_STRESS = {"пере", "недо"}
 
@@ -74,7 +76,7 @@ def apply_short_verb_pattern(lexeme, fixed):
     prefix_vowel = None
     if _prefix_count(prefixes) == 1 and prefixes not in NO_PREFIX_STRESS and count_vowels(prefixes) > 0:
         prefix_vowel = count_vowels(prefixes) - 1
-    if root in PREFIX_PAST_ROOTS and count_vowels(prefixes) > 0:
+    if root in PREFIX_PAST_ROOTS and count_vowels(prefixes) > 0 and lexeme.lemma not in PAST_ON_ROOT:
         past_vowel = prefix_vowel  # None after пере- or two prefixes: their stress varies
     else:
         past_vowel = count_vowels(prefixes)  # the root's vowel
