@@ -2,9 +2,9 @@
 // index of every form, its memory, and the time of one lookup.
 // Goals: <= 60 MB more memory than the dictionary; one lookup <= 5 us.
 // Usage: stress_guide_bench [FILE.zlib]
+#include "dictionary_argument.h"
 #include "process_measures.h"
 
-#include "common/resources.h"
 #include "wordforms/cp1251.h"
 #include "wordforms/stress_guide.h"
 #include "wordforms/stress_marks.h"
@@ -12,8 +12,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -46,16 +44,9 @@ std::vector<std::string> sampleWords(const SclonForms &forms)
 int main(int argc, char **argv)
 {
     std::string fileBytes;
-    std::optional<std::string_view> compressed = resources::find(WordFormsModule::kDictionaryResource);
-    if (argc > 1) {
-        std::ifstream in(argv[1], std::ios::binary);
-        fileBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        compressed = fileBytes;
-    }
-    if (!compressed || compressed->empty()) {
-        std::fprintf(stderr, "no word-form dictionary: pass FILE.zlib\n");
+    const std::optional<std::string_view> compressed = dictionaryArgument(argc, argv, fileBytes);
+    if (!compressed)
         return 1;
-    }
     const auto start = Clock::now();
     WordFormsModule module(compressed);
     const SclonForms &forms = module.dictionary();

@@ -3,15 +3,13 @@
 // Goals: ready <= 0.3 s, memory <= 1.5x the inflated text.
 // Usage: wordforms_bench [FILE.zlib]   (default: the dictionary built into the program)
 #include "cpu_time.h"
+#include "dictionary_argument.h"
 #include "process_measures.h"
 
-#include "common/resources.h"
 #include "wordforms/word_forms_module.h"
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -48,16 +46,9 @@ void timeLookups(const char *name, std::size_t count, Lookup lookup)
 int main(int argc, char **argv)
 {
     std::string fileBytes;
-    std::optional<std::string_view> compressed = resources::find(WordFormsModule::kDictionaryResource);
-    if (argc > 1) {
-        std::ifstream in(argv[1], std::ios::binary);
-        fileBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        compressed = fileBytes;
-    }
-    if (!compressed || compressed->empty()) {
-        std::fprintf(stderr, "no word-form dictionary: pass FILE.zlib\n");
+    const std::optional<std::string_view> compressed = dictionaryArgument(argc, argv, fileBytes);
+    if (!compressed)
         return 1;
-    }
     // Touch the compressed bytes first so that their pages do not count as the dictionary's.
     volatile char sink = 0;
     for (std::size_t i = 0; i < compressed->size(); i += 4096)
