@@ -3,7 +3,7 @@
 // settings file).
 #pragma once
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "bench_lexicon.h"
 #include "app/prompts/scripted_prompts.h"
 #include "speech/scripted_speech_engine.h"

@@ -2,8 +2,8 @@
 // painted it, beside reading the same file alone. Goal: the window open <= 0.5 s.
 // Processor time of this process (other work on the machine does not count), wall time beside
 // it. Run under a display or with QT_QPA_PLATFORM=offscreen.
-#include "app/lexicon_grid.h"
-#include "app/main_window.h"
+#include "app/widgets/lexicon_grid.h"
+#include "app/window/main_window.h"
 #include "bench_window.h"
 #include "window_timing.h"
 #include "lexicon/pls_reader.h"

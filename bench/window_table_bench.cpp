@@ -4,8 +4,8 @@
 // Goals (processor time): keystroke <= 5 ms near the top, <= 30 ms for a full pass; sort <= 100
 // ms; filter <= 30 ms; "Отметить все" and the delete <= 100 ms each.
 // Run under a display or with QT_QPA_PLATFORM=offscreen.
-#include "app/lexicon_grid.h"
-#include "app/main_window.h"
+#include "app/widgets/lexicon_grid.h"
+#include "app/window/main_window.h"
 #include "bench_window.h"
 #include "window_timing.h"
 #include "lexicon/lexicon_layout.h"

@@ -22,8 +22,11 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DLEXORAMA_FUZZ=ON "${launcher[@]}" >/dev/null
+# The flags the sanitizers' own documentation suggests: fast to build, with line numbers in reports.
+flags="-O1 -gline-tables-only"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_C_FLAGS_FUZZ="$flags" \
+  -DCMAKE_CXX_FLAGS_FUZZ="$flags" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLEXORAMA_FUZZ=ON \
+  "${launcher[@]}" >/dev/null
 cmake --build build-fuzz --target fuzz_targets
 [ "$seconds" -ge 0 ] || exit 0
 

@@ -1,0 +1,107 @@
+// The main window's automatic stress: the dictionary's stress for a word typed without one,
+// the homograph choice under the word box, and "Расставить ударения" on the grid.
+#include "app/widgets/edit_panel.h"
+#include "app/widgets/lexicon_grid.h"
+#include "app/window/main_window.h"
+#include "app/prompts/prompts.h"
+#include "app/conversion/qt_text.h"
+#include "app/widgets/stress_choice_list.h"
+#include "common/busy_cursor.h"
+#include "lexicon/lexicon_layout.h"
+#include "lexicon/undo_step.h"
+#include "wordforms/stress_records.h"
+#include "wordforms/stressed_text.h"
+#include "wordforms/word_forms_module.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace lexorama::app {
+
+void MainWindow::wireStress()
+{
+    StressChoice = new StressChoiceList(this);
+    connect(StressChoice, &StressChoiceList::picked, this, &MainWindow::StressChoicePicked);
+    // On the pop-up menu of the grids and the panel, before the transcription commands it prepares for.
+    for (QWidget *owner : std::initializer_list<QWidget *>{DBGrid1, DBGrid3, Panel4}) {
+        QAction *createPhonemes = owner->findChild<QAction *>(QStringLiteral("CreateNewPhonemesMenuItem"));
+        QAction *item = popupItem(owner, "Расставить ударения", "StressRecordsMenuItem",
+                                  [this] { StressRecordsMenuItemClick(); });
+        owner->removeAction(item);
+        owner->insertAction(createPhonemes, item);
+    }
+}
+
+bool MainWindow::autoPhonemeOn() const
+{
+    return menuAction(QStringLiteral("AutoPhonemeMenuItem"))->isChecked();
+}
+
+QString MainWindow::autoStressed(const QString &typed, bool offerChoice)
+{
+    StressChoice->hide();
+    if (!wordForms_.stressGuideReady())
+        return typed; // the index is still being built: the word goes as typed
+    const wordforms::StressedText stressed = wordforms::stressSureWords(wordForms_.stressGuide(), typed.toStdString());
+    if (const std::string report = wordforms::stressReport(stressed); !report.empty())
+        showStatus(qtText(report));
+    if (offerChoice && stressed.words.size() == 1 && stressed.words.front().answer.kind == wordforms::StressKind::Homograph) {
+        QStringList spellings;
+        for (const std::string &spelling : stressed.words.front().answer.spellings)
+            spellings << qtText(spelling);
+        StressChoice->offer(Panel4->GraphemeEdit1, spellings);
+    }
+    return qtText(stressed.text);
+}
+
+void MainWindow::StressChoicePicked(const QString &spelling)
+{
+    StressChoice->hide();
+    const QString word = qtText(wordforms::withoutSecondaryStress(spelling.toStdString()));
+    const auto phoneme = transcribe(word);
+    CurrentRecordTable.edit();
+    CurrentRecordTable.setText(lexicon::Grapheme, word.toStdString());
+    if (phoneme)
+        CurrentRecordTable.setText(lexicon::PhonemeField, *phoneme);
+    panelTyped();
+    showStatus(QStringLiteral("Выбрано ударение: ") + word);
+    Panel4->GraphemeEdit1->setFocus();
+}
+
+bool MainWindow::StressChoiceKey(const QKeyEvent &key)
+{
+    if (!StressChoice->isVisible())
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Down:
+        StressChoice->moveCurrent(1);
+        return true;
+    case Qt::Key_Up:
+        StressChoice->moveCurrent(-1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        StressChoice->pickCurrent();
+        return true;
+    case Qt::Key_Escape:
+        StressChoice->hide();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::StressRecordsMenuItemClick()
+{
+    wordforms::StressCounts counts;
+    {
+        const lexicon::UndoStep step(history_, "расстановка ударений");
+        const BusyCursor busy(feedback_);
+        counts = wordforms::StressRecords(Table1, wordForms_.stressGuide());
+    }
+    Table1AfterScroll();
+    showStatus(qtText(wordforms::stressCountsText(counts)));
+}
+
+} // namespace lexorama::app

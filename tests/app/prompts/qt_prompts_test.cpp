@@ -1,0 +1,53 @@
+#include "app/prompts/qt_prompts.h"
+#include "qt_test_registry.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+using namespace lexorama::app;
+
+class QtPromptsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void inputBoxIsWideEnoughForItsCaption();
+    void runDialogTellsWhetherTheDialogEndedWithOk();
+};
+
+void QtPromptsTest::inputBoxIsWideEnoughForItsCaption()
+{
+    const QString caption = QStringLiteral("Склонение/спряжение");
+    QtPrompts prompts(nullptr);
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible()) {
+                width = dialog->width();
+                dialog->reject();
+            }
+    });
+    QCOMPARE(prompts.input(caption, QStringLiteral("Слово"), QString()), std::nullopt);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QVERIFY2(width > QFontMetrics(bold).horizontalAdvance(caption) + 100, qPrintable(QString::number(width)));
+}
+
+void QtPromptsTest::runDialogTellsWhetherTheDialogEndedWithOk()
+{
+    QtPrompts prompts(nullptr);
+    for (const bool ok : {true, false}) {
+        QDialog dialog;
+        bool modal = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            modal = dialog.isVisible() && dialog.isModal();
+            dialog.done(ok ? QDialog::Accepted : QDialog::Rejected);
+        });
+        QCOMPARE(prompts.runDialog(dialog), ok);
+        QVERIFY(modal);
+    }
+}
+
+LEXORAMA_QT_TEST(QtPromptsTest)
+#include "qt_prompts_test.moc"
