@@ -19,7 +19,7 @@ char32_t decodeAt(std::string_view text, std::size_t &i)
 }
 
 constexpr std::string_view kWhiteSpace = "\t\n\v\f\r ";      // \s without Unicode properties
-constexpr std::string_view kMeta = "\\^$.[]|()?*+{}";
+constexpr std::string_view kPatternMeta = "\\^$.[]|()?*+{}";
 constexpr std::size_t kLongestLookbehind = 255; // characters; well inside what PCRE2 takes
 
 bool isAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -41,7 +41,7 @@ std::optional<char32_t> readLiteral(std::string_view p, std::size_t &i, bool inC
         ++i;
         return decodeAt(p, i);
     }
-    if (!inClass && kMeta.find(p[i]) != std::string_view::npos)
+    if (!inClass && kPatternMeta.find(p[i]) != std::string_view::npos)
         return std::nullopt;
     if (inClass && (p[i] == '[' || p[i] == ']'))
         return std::nullopt;

@@ -49,7 +49,7 @@ char32_t decode(std::string_view text, std::size_t &i)
 
 /// Bytes from text[i] to the next byte that is not a continuation byte: a character's length in
 /// valid UTF-8, and PCRE2's own step over bytes that do not form one.
-std::size_t charLength(std::string_view text, std::size_t i)
+std::size_t characterRun(std::string_view text, std::size_t i)
 {
     std::size_t j = i + 1;
     while (j < text.size() && (static_cast<unsigned char>(text[j]) & 0xC0) == 0x80)
@@ -529,7 +529,7 @@ int RuleMatcher::Impl::searchFixed(const CompiledRule &rule, std::string_view te
                 return 1;
         return PCRE2_ERROR_NOMATCH;
     }
-    for (std::size_t at = start; at < text.size(); at += charLength(text, at))
+    for (std::size_t at = start; at < text.size(); at += characterRun(text, at))
         if (tryAt(at))
             return 1;
     return PCRE2_ERROR_NOMATCH;
@@ -609,7 +609,7 @@ bool RuleMatcher::Impl::applyRegex(const CompiledRule &rule, std::string &text, 
         }
         if (matchEnd >= text.size())
             break;
-        const std::size_t next = matchEnd + charLength(text, matchEnd);
+        const std::size_t next = matchEnd + characterRun(text, matchEnd);
         scratch.append(text, copied, next - copied);
         copied = next;
         start = next;

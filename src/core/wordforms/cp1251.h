@@ -6,6 +6,10 @@
 
 namespace lexorama::wordforms::cp1251 {
 
+/// ё and Ё in Windows-1251.
+constexpr unsigned char kYo = 0xB8;
+constexpr unsigned char kCapitalYo = 0xA8;
+
 /// Windows-1251 bytes as UTF-8 (the one unassigned byte 0x98 becomes U+FFFD).
 std::string toUtf8(std::string_view cp1251);
 

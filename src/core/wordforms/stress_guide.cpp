@@ -11,8 +11,8 @@ namespace lexorama::wordforms {
 namespace {
 
 // Windows-1251 letters.
-constexpr unsigned char kYo = 0xB8;
-constexpr unsigned char kCapitalYo = 0xA8;
+using cp1251::kCapitalYo;
+using cp1251::kYo;
 // More readings of a hyphenated word than this are not listed.
 constexpr std::size_t kMaxCombinations = 16;
 

@@ -1,13 +1,15 @@
 #include "wordforms/stress_index.h"
 
+#include "wordforms/cp1251.h"
+
 #include <algorithm>
 
 namespace lexorama::wordforms {
 
 namespace {
 
-constexpr unsigned char kYo = 0xB8;
-constexpr unsigned char kCapitalYo = 0xA8;
+using cp1251::kCapitalYo;
+using cp1251::kYo;
 constexpr unsigned char kYe = 0xE5;
 
 // FNV-1a over the key bytes of a text.

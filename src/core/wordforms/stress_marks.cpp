@@ -9,7 +9,7 @@ namespace {
 // а е ё и о у ы э ю я in Windows-1251, and their upper-case forms.
 constexpr unsigned char kVowels[] = {0xE0, 0xE5, 0xB8, 0xE8, 0xEE, 0xF3, 0xFB, 0xFD, 0xFE, 0xFF};
 
-unsigned char upper(unsigned char vowel)
+unsigned char upperVowel(unsigned char vowel)
 {
     return vowel == 0xB8 ? 0xA8 : static_cast<unsigned char>(vowel - 0x20);
 }
@@ -37,7 +37,7 @@ std::string markStress(std::string_view cp1251)
     std::string text(cp1251);
     for (const unsigned char v : kVowels) {
         const char from[] = {static_cast<char>(v), '\''};
-        const char to[] = {static_cast<char>(upper(v))};
+        const char to[] = {static_cast<char>(upperVowel(v))};
         replaceAll(text, {from, 2}, {to, 1});
     }
     for (const unsigned char v : kVowels) {

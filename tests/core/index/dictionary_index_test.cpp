@@ -9,8 +9,8 @@
 namespace lexorama::index {
 namespace {
 
-const std::string kLongPhoneme(60, 'a'); // wider than the 50 bytes of phoneme
-const std::string kLongName = "a_dictionary_name_of_many_letters.pls"; // wider than 30
+const std::string kPhonemeWiderThanItsField(60, 'a'); // wider than the 50 bytes of phoneme
+const std::string kNameWiderThanItsField = "a_dictionary_name_of_many_letters.pls"; // wider than 30
 
 /// Rows дом/a.pls, кот/b.pls, дом/b.pls and a row whose transcription and name were cut;
 /// complete: whether the cut texts are known, as after a build.
@@ -20,12 +20,12 @@ DictionaryIndex sample(bool complete)
     table.append({"дом", "dom", "a.pls"});
     table.append({"кот", "kot", "b.pls"});
     table.append({"дом", "dam", "b.pls"});
-    table.append({"лес", kLongPhoneme, kLongName});
+    table.append({"лес", kPhonemeWiderThanItsField, kNameWiderThanItsField});
     FullTexts full;
     full.complete = complete;
     if (complete) {
-        full.phoneme[3] = kLongPhoneme;
-        full.lexname[3] = kLongName;
+        full.phoneme[3] = kPhonemeWiderThanItsField;
+        full.lexname[3] = kNameWiderThanItsField;
     }
     DictionaryIndex index;
     index.open(std::move(table), std::move(full));
@@ -45,17 +45,17 @@ TEST(DictionaryIndexTest, LookupGivesEveryRowOfTheWholeWordInTableOrder)
 TEST(DictionaryIndexTest, CutValuesAreComparedInFullWhenKnown)
 {
     const DictionaryIndex built = sample(true);
-    EXPECT_TRUE(built.phonemeEquals(3, kLongPhoneme));
-    EXPECT_FALSE(built.phonemeEquals(3, kLongPhoneme + "b"));
-    EXPECT_FALSE(built.phonemeEquals(3, kLongPhoneme.substr(0, 50)));
-    EXPECT_TRUE(built.lexnameEquals(3, kLongName));
-    EXPECT_EQ(built.lexname(3), kLongName);
+    EXPECT_TRUE(built.phonemeEquals(3, kPhonemeWiderThanItsField));
+    EXPECT_FALSE(built.phonemeEquals(3, kPhonemeWiderThanItsField + "b"));
+    EXPECT_FALSE(built.phonemeEquals(3, kPhonemeWiderThanItsField.substr(0, 50)));
+    EXPECT_TRUE(built.lexnameEquals(3, kNameWiderThanItsField));
+    EXPECT_EQ(built.lexname(3), kNameWiderThanItsField);
 
     const DictionaryIndex loaded = sample(false); // only the cuts are known
-    EXPECT_TRUE(loaded.phonemeEquals(3, kLongPhoneme));
-    EXPECT_TRUE(loaded.lexnameEquals(3, kLongName));
+    EXPECT_TRUE(loaded.phonemeEquals(3, kPhonemeWiderThanItsField));
+    EXPECT_TRUE(loaded.lexnameEquals(3, kNameWiderThanItsField));
     EXPECT_FALSE(loaded.lexnameEquals(3, "b.pls"));
-    EXPECT_EQ(loaded.lexname(3), kLongName.substr(0, 30));
+    EXPECT_EQ(loaded.lexname(3), kNameWiderThanItsField.substr(0, 30));
 }
 
 // The batch lookup walks the ordered rows with growing steps from one word to the next: it

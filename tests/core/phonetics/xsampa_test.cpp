@@ -73,7 +73,7 @@ TEST(XSampaTest, EveryReplacementOfTheBuiltInRulesGoesThereAndBack)
 
 TEST(XSampaTest, EveryCheckedTranscriptionGoesThereAndBack)
 {
-    std::istringstream lines(test::readFile(test::dataFile("phonetics/checked_words.tsv")));
+    std::istringstream lines(lexorama::test::readFile(lexorama::test::dataFile("phonetics/checked_words.tsv")));
     std::size_t count = 0;
     for (std::string line; std::getline(lines, line); ++count) {
         const std::string ipa = line.substr(line.find('\t') + 1);
