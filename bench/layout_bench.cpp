@@ -2,7 +2,8 @@
 // lexicon once in the program's own layout and once as another program writes it (LF lines,
 // four-blank indent, no byte-order mark, a standard root), each opened, saved unchanged and
 // saved after one edit. Figures: processor time (best of 5), the heap the open table holds
-// (with whatever it keeps of the file) and resident memory.
+// (with whatever it keeps of the file) and resident memory. The file in the program's own
+// layout is saved with today's date in it, so its bytes differ from the file's.
 #include "bench_lexicon.h"
 #include "cpu_time.h"
 #include "process_measures.h"
@@ -94,7 +95,7 @@ void measure(const char *name, const std::string &file, const std::string &out)
     std::printf("%-8s file %6.1f MB  open %6.1f ms  table heap %6.1f MiB  resident +%6.1f MiB\n", name,
                 static_cast<double>(std::filesystem::file_size(file)) / 1e6, open * 1e3, heap, resident);
     std::printf("%-8s save unchanged %6.1f ms (%s)  save after one edit %6.1f ms\n", name, saveUnchanged * 1e3,
-                identical ? "identical bytes" : "bytes differ", saveEdited * 1e3);
+                identical ? "the same bytes" : "other bytes", saveEdited * 1e3);
 }
 
 } // namespace

@@ -102,7 +102,7 @@ void keepLayout(PlsReader::Result &result, const PlsTreeReader &reader, std::str
     const PlsFrame *frame = result.frame.get();
     if (!frame || frame->ownRoot) {
         const bool byteOrderMark = bytes.starts_with("\xEF\xBB\xBF");
-        if (PlsWriter::writeRecords(result.records, frame, byteOrderMark, dateOf(reader.dateComment())) == bytes)
+        if (PlsWriter::writesBack(result.records, frame, byteOrderMark, dateOf(reader.dateComment()), bytes))
             return;
     }
     auto kept = frame ? std::make_shared<PlsFrame>(*frame) : std::make_shared<PlsFrame>();

@@ -50,14 +50,8 @@ std::size_t sizeEstimate(const RecordWalk &records, const PlsFrame &frame, const
     return size;
 }
 
-std::string writeFile(const PlsFrame *kept, const FieldLayout &layout, const RecordWalk &records,
-                         bool byteOrderMark, const std::string &date)
+void writeHead(std::string &out, const PlsFrame &frame, bool byteOrderMark, const std::string &date)
 {
-    const PlsFrame own;
-    const PlsFrame &frame = kept ? *kept : own;
-    const std::vector<std::string> elements = elementNames(layout);
-    std::string out;
-    out.reserve(sizeEstimate(records, frame, elements));
     if (byteOrderMark)
         out += "\xEF\xBB\xBF";
     out += frame.declaration.empty() ? kDeclaration : std::string_view(frame.declaration);
@@ -73,14 +67,35 @@ std::string writeFile(const PlsFrame *kept, const FieldLayout &layout, const Rec
         out += "\r\n";
     }
     out += frame.head;
-    const EntryStyle style;
-    EntryWriter entries(out, elements, style);
-    records([&entries](const Record &record) { entries.write(record); });
+}
+
+void writeFoot(std::string &out, const PlsFrame &frame)
+{
     out += frame.tail;
     out += "</";
     out += frame.ownRoot ? kPlsRootName : std::string_view(frame.rootName);
     out += ">\r\n";
     out += frame.epilog;
+}
+
+const PlsFrame &frameOrOwn(const PlsFrame *kept)
+{
+    static const PlsFrame own;
+    return kept ? *kept : own;
+}
+
+std::string writeFile(const PlsFrame *kept, const FieldLayout &layout, const RecordWalk &records,
+                      bool byteOrderMark, const std::string &date)
+{
+    const PlsFrame &frame = frameOrOwn(kept);
+    const std::vector<std::string> elements = elementNames(layout);
+    std::string out;
+    out.reserve(sizeEstimate(records, frame, elements));
+    writeHead(out, frame, byteOrderMark, date);
+    const EntryStyle style;
+    EntryWriter entries(out, elements, style);
+    records([&entries](const Record &record) { entries.write(record); });
+    writeFoot(out, frame);
     return out;
 }
 
@@ -101,14 +116,32 @@ std::string PlsWriter::writeAll(const RecordTable &table, bool byteOrderMark, co
     return writeFile(table.frame().get(), table.layout(), stored, byteOrderMark, date);
 }
 
-std::string PlsWriter::writeRecords(const std::vector<Record> &records, const PlsFrame *frame, bool byteOrderMark,
-                                    const std::string &date)
+bool PlsWriter::writesBack(const std::vector<Record> &records, const PlsFrame *frame, bool byteOrderMark,
+                           const std::string &date, std::string_view bytes)
 {
-    const RecordWalk all = [&records](const std::function<void(const Record &)> &visit) {
-        for (const Record &record : records)
-            visit(record);
+    // Written piece by piece, each compared and dropped: no copy of the whole file is made.
+    std::string piece;
+    std::size_t at = 0;
+    const auto matches = [&] {
+        if (bytes.substr(at, piece.size()) != piece)
+            return false;
+        at += piece.size();
+        piece.clear();
+        return true;
     };
-    return writeFile(frame, lexiconLayout(), all, byteOrderMark, date);
+    writeHead(piece, frameOrOwn(frame), byteOrderMark, date);
+    if (!matches())
+        return false;
+    const std::vector<std::string> elements = elementNames(lexiconLayout());
+    const EntryStyle style;
+    EntryWriter entries(piece, elements, style);
+    for (const Record &record : records) {
+        entries.write(record);
+        if (!matches())
+            return false;
+    }
+    writeFoot(piece, frameOrOwn(frame));
+    return matches() && at == bytes.size();
 }
 
 std::string PlsWriter::today()
