@@ -13,7 +13,8 @@ constexpr std::string_view kOwnLineEnd = "\r\n";
 // Kept markup of a child on a line of its own is stored as the own layout writes it.
 constexpr std::string_view kOwnChildIndent = "    ";
 
-// Appends text whose line breaks are CR LF with lineEnd in their place.
+} // namespace
+
 void appendWithLineEnd(std::string &out, std::string_view text, std::string_view lineEnd)
 {
     if (lineEnd == kOwnLineEnd) {
@@ -27,8 +28,6 @@ void appendWithLineEnd(std::string &out, std::string_view text, std::string_view
     }
     out += text;
 }
-
-} // namespace
 
 std::vector<std::string> elementNames(const FieldLayout &layout)
 {

@@ -17,6 +17,9 @@ struct EntryMarkup;
 /// "grapheme"; empty for integer fields, which are never written.
 std::vector<std::string> elementNames(const FieldLayout &layout);
 
+/// Appends text whose line breaks are CR LF (as the reader keeps markup) with lineEnd in their place.
+void appendWithLineEnd(std::string &out, std::string_view text, std::string_view lineEnd);
+
 /// Appends a field value as element text, line breaks as style's line end.
 void appendStyledText(std::string &out, std::string_view value, const EntryStyle &style);
 

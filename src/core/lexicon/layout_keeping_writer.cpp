@@ -5,6 +5,7 @@
 #include "lexicon/pls_source.h"
 #include "lexicon/pls_tree_reader.h"
 #include "lexicon/record_table.h"
+#include "lexicon/xml_extent.h"
 
 #include <functional>
 #include <pugixml.hpp>
@@ -66,18 +67,37 @@ private:
     pugi::xml_document document_;
 };
 
+// What stands before the entries: the source's bytes, with the root's start tag the frame has now
+// when that is all that changed outside the entries (the conversion to IPA rewrites the
+// alphabet); nothing when more changed.
+std::optional<std::string> head(const PlsFrame &frame, const PlsSource &source)
+{
+    if (frame.sameOutside(source.outside))
+        return source.bytes.substr(0, source.entriesBegin);
+    PlsFrame rootAsRead = frame;
+    rootAsRead.rootStartTag = source.outside.rootStartTag;
+    if (!source.takesEntries || !rootAsRead.sameOutside(source.outside))
+        return std::nullopt;
+    const std::size_t rootEnd = XmlExtent::tagEnd(source.bytes, source.root);
+    std::string head = source.bytes.substr(0, source.root);
+    appendWithLineEnd(head, frame.rootStartTag, source.style.lineEnd);
+    head.append(source.bytes, rootEnd, source.entriesBegin - rootEnd);
+    return head;
+}
+
 } // namespace
 
 std::optional<std::string> LayoutKeepingWriter::write(const RecordTable &table, bool allStored)
 {
     const std::shared_ptr<const PlsFrame> &frame = table.frame();
-    if (!frame || !frame->source || !frame->sameOutside(frame->source->outside))
+    if (!frame || !frame->source)
         return std::nullopt;
     const PlsSource &source = *frame->source;
-    std::string out;
-    out.reserve(source.bytes.size() + source.bytes.size() / 16);
-    out.append(source.bytes, 0, source.entriesBegin);
-    SourceEntries entries(out, source, frame->sourceFirstBookmark, table.layout());
+    std::optional<std::string> out = head(*frame, source);
+    if (!out)
+        return std::nullopt;
+    out->reserve(source.bytes.size() + source.bytes.size() / 16);
+    SourceEntries entries(*out, source, frame->sourceFirstBookmark, table.layout());
     bool written = true;
     const RecordVisit visit = [&](Bookmark bookmark, const Record &record) {
         written = written && entries.write(bookmark, record);
@@ -90,7 +110,7 @@ std::optional<std::string> LayoutKeepingWriter::write(const RecordTable &table, 
     }
     if (!written)
         return std::nullopt;
-    out.append(source.bytes, source.entriesEnd);
+    out->append(source.bytes, source.entriesEnd);
     return out;
 }
 

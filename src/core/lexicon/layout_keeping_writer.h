@@ -18,8 +18,8 @@ public:
     /// The file's bytes with the records the table shows, in its present order, or with every
     /// record it holds in the order they were added (allStored). Nothing when the table keeps
     /// no source, or when what it holds can no longer be written in the source's bytes (its frame
-    /// changed, an entry's markup changed, a record added to a root without end tag): the PLS
-    /// writer then writes the file in the program's own layout.
+    /// changed in more than the root's start tag, an entry's markup changed, a record added to a
+    /// root without end tag): the PLS writer then writes the file in the program's own layout.
     static std::optional<std::string> write(const RecordTable &table, bool allStored);
 };
 

@@ -96,6 +96,7 @@ std::shared_ptr<const PlsSource> PlsSource::make(std::string bytes, const std::v
         source->entriesEnd = source->entries.back().end;
         source->style = styleOfEntry(bytes, source->entries.back(), source->pieceBegin(source->entries.size() - 1));
     }
+    source->root = root;
     source->outside = outside;
     source->outside.source.reset();
     source->bytes = std::move(bytes);

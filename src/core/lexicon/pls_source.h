@@ -34,6 +34,8 @@ struct PlsSource {
     std::size_t entriesBegin = 0;
     /// Where entries added after the last one go: everything after stays at the end.
     std::size_t entriesEnd = 0;
+    /// Where the root's start tag begins.
+    std::size_t root = 0;
     /// False when the root is an empty-element tag, which cannot take entries.
     bool takesEntries = true;
     /// How the file lays out its entries, for the ones written anew.

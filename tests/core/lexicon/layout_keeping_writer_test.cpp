@@ -223,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, KeptLayoutAppends, ::testing::Values(
 
 TEST(KeptLayout, WhatItCannotWriteInTheFilesBytesIsWrittenInTheOwnLayout)
 {
-    // An empty-element root has no place for a new entry; a rewritten root no longer matches.
+    // An empty-element root has no place for a new entry; nodes added around the entries are not
+    // in the file's bytes.
     const std::vector<std::function<void(RecordTable &)>> changes = {
         [](RecordTable &t) {
             t.append();
@@ -232,7 +233,7 @@ TEST(KeptLayout, WhatItCannotWriteInTheFilesBytesIsWrittenInTheOwnLayout)
         },
         [](RecordTable &t) {
             auto frame = std::make_shared<PlsFrame>(*t.frame());
-            frame->rootStartTag = "<lexicon alphabet=\"ipa\">";
+            frame->tail = "<!-- added -->\r\n";
             t.setFrame(frame);
         }};
     for (const auto &change : changes) {
