@@ -1,5 +1,6 @@
 #include "lexicon/layout_keeping_writer.h"
 
+#include "lexicon/entry_markup.h"
 #include "lexicon/entry_patch.h"
 #include "lexicon/entry_writer.h"
 #include "lexicon/pls_source.h"
@@ -21,7 +22,8 @@ class SourceEntries {
 public:
     SourceEntries(std::string &out, const PlsSource &source, Bookmark first, const FieldLayout &layout)
         : out_(out), source_(source), first_(first), elements_(elementNames(layout)),
-          newEntries_(out, elements_, source.style)
+          newEntries_(out, elements_, source.style), inPlaceStyle_(inPlace(source.style)),
+          entriesInPlace_(out, elements_, inPlaceStyle_)
     {
     }
 
@@ -46,9 +48,13 @@ private:
             return false;
         PlsReader::Result read;
         PlsTreeReader reader(work_, read);
-        if (!reader.readFragment(document_) || read.records.size() != 1 || read.records[0].extra() != record.extra())
+        if (!reader.readFragment(document_) || read.records.size() != 1)
             return false;
         const std::size_t entryAt = source_.entries[k].begin - source_.pieceBegin(k);
+        if (read.records[0].extra() != record.extra()) {
+            writeInPlace(piece.substr(0, entryAt), record);
+            return true;
+        }
         pugi::xml_node entry = document_.first_child();
         while (entry && (entry.type() != pugi::node_element
                          || static_cast<std::size_t>(entry.name() - work_.data()) != entryAt + 1))
@@ -58,11 +64,38 @@ private:
         return EntryPatch(piece, work_.data(), entry, read.records[0], elements_, source_.style).append(out_, record);
     }
 
+    // The style of an entry written anew where the source's entry stood: the white space before
+    // it is the source's.
+    static EntryStyle inPlace(EntryStyle style)
+    {
+        style.before.clear();
+        style.after.clear();
+        return style;
+    }
+
+    // An entry whose markup changed (the conversion to IPA marks a transcription it left as it
+    // was) is written anew from its markup, after what stood before it in the source.
+    void writeInPlace(std::string_view before, const Record &record)
+    {
+        out_ += before;
+        if (!record.hasExtra()) {
+            entriesInPlace_.write(record);
+            return;
+        }
+        EntryMarkup markup = EntryMarkup::unpack(record.extra());
+        markup.leading = {}; // the nodes before the entry stand in before
+        Record entry = record;
+        entry.setExtra(markup.pack());
+        entriesInPlace_.write(entry);
+    }
+
     std::string &out_;
     const PlsSource &source_;
     Bookmark first_;
     std::vector<std::string> elements_;
     EntryWriter newEntries_;
+    EntryStyle inPlaceStyle_;
+    EntryWriter entriesInPlace_;
     std::string work_;
     pugi::xml_document document_;
 };
