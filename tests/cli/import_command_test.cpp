@@ -65,23 +65,22 @@ TEST(ImportCommand, TheFirstCellNeverHoldsTheMark)
     EXPECT_EQ(fieldOf(dir.file("out.pls"), lexicon::Comment)[2], "напиток \"белый\"");
 }
 
-TEST(ImportCommand, AppendsToAnExistingFileKeepingWhatItHeld)
+TEST(ImportCommand, AppendsToAnExistingFileKeepingItsBytesAndLayout)
 {
     test::TempDir dir;
     const std::string out = dir.file("out.pls");
-    test::writeFile(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                         "<lexicon version=\"1.0\" xmlns=\"http://www.w3.org/2005/01/pronunciation-lexicon\" "
-                         "alphabet=\"ipa\" xml:lang=\"ru-RU\"><meta name=\"owner\" content=\"us\"/>"
-                         "<lexeme><grapheme>кот</grapheme><example>кот спит</example></lexeme></lexicon>");
+    const std::string held = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<lexicon version=\"1.0\" xmlns=\"http://www.w3.org/2005/01/pronunciation-lexicon\" "
+                             "alphabet=\"ipa\" xml:lang=\"ru-RU\"><meta name=\"owner\" content=\"us\"/>"
+                             "<lexeme><grapheme>кот</grapheme><example>кот спит</example></lexeme>";
+    test::writeFile(out, held + "</lexicon>");
     test::writeFile(dir.file("in.csv"), "a;5\nb;x\n");
     const CliRun r = runCliCaptured({"import", dir.file("in.csv"), "--map", "1=grapheme,2=tag", "-o", out});
     ASSERT_EQ(r.code, Success) << r.err;
     EXPECT_EQ(r.out, "Импортировано: 2. Ошибок: 1\n");
-    EXPECT_EQ(fieldOf(out, lexicon::Grapheme), (Column{"кот", "a", "b"}));
-    const std::string written = test::readFile(out);
-    EXPECT_NE(written.find("<example>кот спит</example>"), std::string::npos) << written;
-    EXPECT_NE(written.find("owner"), std::string::npos) << written;
-    EXPECT_FALSE(written.starts_with("\xEF\xBB\xBF")); // the file had no mark and keeps none
+    // No byte-order mark, entries on the line as the file has its own.
+    EXPECT_EQ(test::readFile(out),
+              held + "<lexeme><grapheme>a</grapheme></lexeme><lexeme><grapheme>b</grapheme></lexeme></lexicon>");
 }
 
 TEST(ImportCommand, AForcedEncodingWins)

@@ -107,8 +107,10 @@ int convertCommand(const std::vector<std::string> &args, std::ostream &, std::os
     StreamFeedback feedback(err);
     if (!lexicon::OpenFilePLS(table, files[0], feedback))
         return BadInput;
-    if (!format)
+    if (!format) {
+        lexicon::writeInOwnLayout(table);
         return lexicon::SaveFilePLS(table, files[1], noBom, feedback) ? Success : BadInput;
+    }
     const std::string error = exchange::TableExport::writeFile(table, *format, files[1]);
     if (!error.empty()) {
         err << error << '\n';

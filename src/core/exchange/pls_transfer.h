@@ -43,7 +43,9 @@ struct TransferResult {
 /// the copied records are appended after them in the order they were added to the lexicon, each
 /// whole (words of any length, its own entry markup) with lexname set to the target's dictionary
 /// name and comment and tag made null, and the scratch table is written back over the target in
-/// one step, with the byte-order mark. A target that does not exist is made. No duplicate check
+/// one step: another program's file in its own layout, with only the new entries added (see
+/// SaveFilePLS), else in the program's layout with the byte-order mark. A target that does not
+/// exist is made. No duplicate check
 /// is made. The scratch table is empty before and after.
 class PlsTransfer {
 public:

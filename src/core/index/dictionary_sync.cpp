@@ -63,7 +63,7 @@ std::vector<std::pair<std::size_t, const std::string *>> entriesToChange(const R
 }
 
 /// Reads the dictionary through the lossless reader, sets the transcriptions and writes it
-/// back atomically with the byte-order mark. Empty on success, else the reason naming the file.
+/// back atomically, in its own layout. Empty on success, else the reason naming the file.
 std::string rewriteDictionary(const std::string &path, const DictionaryChanges &changes, Feedback &feedback)
 {
     lexicon::PlsReader::Result read = lexicon::PlsReader::readFile(path);

@@ -34,8 +34,9 @@ std::string dictionaryPath(const std::vector<std::string> &activeDictionaries, c
 /// dictionaries named by their comment field (found by dictionaryPath). Does nothing when duplicates is
 /// empty. Sorts the lexicon by comment, then grapheme (ignoring case; the order stays), and
 /// for each dictionary file reads it through the lossless PLS reader, sets the phoneme of the
-/// first entry whose word equals the record's word, and writes it back atomically with the
-/// byte-order mark, keeping whatever else the file held. Records without a transcription, or
+/// first entry whose word equals the record's word, and writes it back atomically, keeping
+/// whatever else the file held: another program's file keeps its layout and changes only in the
+/// entries that changed (see SaveFilePLS); a file in the program's layout gets the byte-order mark. Records without a transcription, or
 /// with an empty comment, change no file; each named file is read and written once. Status
 /// texts: "Обрабатывается файл " + path per file, "Обновлено
 /// файлов: " + count at the end; progress per file, before it is read (false cancels).

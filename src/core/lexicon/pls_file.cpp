@@ -3,7 +3,9 @@
 #include "common/atomic_file.h"
 #include "common/busy_cursor.h"
 #include "common/feedback.h"
+#include "lexicon/layout_keeping_writer.h"
 #include "lexicon/lexicon_layout.h"
+#include "lexicon/pls_frame.h"
 #include "lexicon/pls_reader.h"
 #include "lexicon/pls_writer.h"
 #include "lexicon/record_table.h"
@@ -24,13 +26,27 @@ bool OpenFilePLS(RecordTable &table, const std::string &path, Feedback &feedback
     return true;
 }
 
+namespace {
+
+// The frame with its source's entries tied to the records that will have bookmarks from first on.
+std::shared_ptr<const PlsFrame> placedFrame(std::shared_ptr<const PlsFrame> frame, Bookmark first)
+{
+    if (!frame || !frame->source || frame->sourceFirstBookmark == first)
+        return frame;
+    auto placed = std::make_shared<PlsFrame>(*frame);
+    placed->sourceFirstBookmark = first;
+    return placed;
+}
+
+} // namespace
+
 void appendPls(RecordTable &table, PlsReader::Result &&result, Feedback &feedback)
 {
     for (const std::string &problem : result.elementErrors)
         feedback.message(problem);
     // A filtered table that shows nothing may still hold records: it keeps its frame.
     if (table.isEmpty() && !table.isFiltered())
-        table.setFrame(std::move(result.frame));
+        table.setFrame(placedFrame(std::move(result.frame), table.nextBookmark()));
     DisplayPause pause(table);
     table.reserve(result.records.size());
     for (Record &record : result.records)
@@ -60,12 +76,25 @@ bool SaveWholeFilePLS(RecordTable &table, const std::string &path, bool noByteOr
     if (table.recordCount() == table.storedCount())
         return SaveFilePLS(table, path, noByteOrderMark, feedback);
     BusyCursor busy(feedback);
-    return reportWrite(AtomicFile::write(path, PlsWriter::writeAll(table, !noByteOrderMark, PlsWriter::today())), feedback);
+    std::optional<std::string> kept = LayoutKeepingWriter::write(table, true);
+    return reportWrite(AtomicFile::write(path, kept ? *kept : PlsWriter::writeAll(table, !noByteOrderMark, PlsWriter::today())),
+                       feedback);
 }
 
 std::string writePlsFile(const RecordTable &table, const std::string &path, bool byteOrderMark)
 {
-    return AtomicFile::write(path, PlsWriter::write(table, byteOrderMark, PlsWriter::today()));
+    std::optional<std::string> kept = LayoutKeepingWriter::write(table, false);
+    return AtomicFile::write(path, kept ? *kept : PlsWriter::write(table, byteOrderMark, PlsWriter::today()));
+}
+
+void writeInOwnLayout(RecordTable &table)
+{
+    const std::shared_ptr<const PlsFrame> &frame = table.frame();
+    if (!frame || !frame->source)
+        return;
+    auto own = std::make_shared<PlsFrame>(*frame);
+    own->source.reset();
+    table.setFrame(own->sameOutside(PlsFrame()) ? nullptr : std::move(own));
 }
 
 std::string replacePlsFile(const RecordTable &table, const std::string &path)

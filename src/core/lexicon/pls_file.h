@@ -21,7 +21,9 @@ bool OpenFilePLS(RecordTable &table, const std::string &path, Feedback &feedback
 
 /// Writes table's records in its present order as a PLS file, with the table's frame, replacing
 /// the file in one step: if writing fails the old file is left as it was and the system's message
-/// is reported.
+/// is reported. Records read from another program's file are written in that file's layout
+/// (LayoutKeepingWriter: its byte-order mark or none, line ends, indentation and the bytes of
+/// every entry that did not change; noByteOrderMark then has no say), others in the program's own.
 bool SaveFilePLS(RecordTable &table, const std::string &path, bool noByteOrderMark, Feedback &feedback);
 
 /// Saves the lexicon to its own file: as SaveFilePLS, except that records the filter hides are
@@ -33,9 +35,13 @@ bool SaveWholeFilePLS(RecordTable &table, const std::string &path, bool noByteOr
 /// empty on success.
 std::string writePlsFile(const RecordTable &table, const std::string &path, bool byteOrderMark);
 
-/// Writes table with the byte-order mark over another program's dictionary, as writePlsFile
-/// does; empty on success, else "ERROR: " and the system's message, naming the file.
+/// Writes table over another program's dictionary, as writePlsFile does (with the byte-order mark
+/// when the dictionary is written in the program's own layout); empty on success, else "ERROR: " and the system's message, naming the file.
 std::string replacePlsFile(const RecordTable &table, const std::string &path);
+
+/// From now on table is written in the program's own layout, whatever file it was read from
+/// (what the fields cannot hold is still kept).
+void writeInOwnLayout(RecordTable &table);
 
 /// Writes an empty lexicon file (with byte-order mark).
 bool CreateNewPLS(const std::string &path, Feedback &feedback);

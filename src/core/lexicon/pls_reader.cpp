@@ -3,10 +3,13 @@
 #include "common/utf8.h"
 #include "lexicon/parse_arena.h"
 #include "lexicon/pls_frame.h"
+#include "lexicon/pls_source.h"
 #include "lexicon/pls_tree_reader.h"
+#include "lexicon/pls_writer.h"
 #include "lexicon/whole_file.h"
 #include "lexicon/xml_encoding.h"
 #include "lexicon/xml_error_text.h"
+#include "lexicon/xml_extent.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,22 +31,10 @@ constexpr std::size_t kStartCopy = 64 * 1024;
 // empty-element tag loses its "/": the writer closes the root with an end tag.
 std::string rawStartTag(std::string_view text, std::size_t nameOffset)
 {
-    char quote = 0;
-    std::size_t end = nameOffset;
-    for (; end < text.size(); ++end) {
-        const char c = text[end];
-        if (quote != 0) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            break;
-        }
-    }
-    if (end >= text.size())
+    const std::size_t end = XmlExtent::tagEnd(text, nameOffset - 1);
+    if (end == XmlExtent::npos)
         return {};
-    std::string_view tag = text.substr(nameOffset - 1, end - nameOffset + 1);
+    std::string_view tag = text.substr(nameOffset - 1, end - nameOffset);
     if (tag.ends_with('/'))
         tag.remove_suffix(1);
     std::string out;
@@ -94,22 +85,48 @@ std::optional<std::size_t> badDeclaration(const pugi::xml_document &doc, const c
 
 // Parses text (UTF-8) in place, with no copy of a large file; the original text is fetched again
 // only to turn an error offset into line and column, or for a root start tag after a long prolog.
-PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &name, const OriginalText &original)
+// The date the program's own root's comment holds: its text without the line breaks around it.
+std::string dateOf(std::string_view comment)
+{
+    if (comment.starts_with('\n'))
+        comment.remove_prefix(1);
+    if (comment.ends_with('\n'))
+        comment.remove_suffix(1);
+    return std::string(comment);
+}
+
+// Keeps the file's bytes with what was read, unless the writer would write them as they are
+// (a file in the program's own layout, which saving writes afresh with today's date).
+void keepLayout(PlsReader::Result &result, const PlsTreeReader &reader, std::string bytes)
+{
+    const PlsFrame *frame = result.frame.get();
+    if (!frame || frame->ownRoot) {
+        const bool byteOrderMark = bytes.starts_with("\xEF\xBB\xBF");
+        if (PlsWriter::writesBack(result.records, frame, byteOrderMark, dateOf(reader.dateComment()), bytes))
+            return;
+    }
+    auto kept = frame ? std::make_shared<PlsFrame>(*frame) : std::make_shared<PlsFrame>();
+    kept->source = PlsSource::make(std::move(bytes), reader.entryOffsets(), reader.firstLexemeOffset(),
+                                   reader.rootOffset(), *kept);
+    if (kept->source)
+        result.frame = std::move(kept);
+}
+
+// unparsed: the file's bytes when they are UTF-8, kept for the file's layout; null otherwise.
+PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &name, const OriginalText &original,
+                               std::string *unparsed)
 {
     PlsReader::Result result;
     const std::string start(text, std::min(size, kStartCopy));
     const ParseArena arena(2 * size); // the nodes take less than twice the text; declared before doc
     pugi::xml_document doc;
-    const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_comments
-        | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_declaration | pugi::parse_doctype
-        | pugi::parse_wconv_attribute | pugi::parse_embed_pcdata;
     // The parser would take a NUL character for the end of the text and drop what follows.
     if (const void *nul = std::memchr(text, 0, size)) {
         const auto offset = static_cast<std::size_t>(static_cast<const char *>(nul) - text);
         result.error = xmlErrorAt(name, original(), offset, "недопустимый символ U+0000");
         return result;
     }
-    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(text, size, options, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(text, size, kPlsParseOptions, pugi::encoding_utf8);
     if (!parsed) {
         result.error = xmlErrorAt(name, original(), static_cast<std::size_t>(parsed.offset), describeXmlError(parsed.status));
         return result;
@@ -136,6 +153,8 @@ PlsReader::Result parseInPlace(char *text, std::size_t size, const std::string &
         const std::size_t offset = badRootOffset.value_or(reader.badOffset());
         result = PlsReader::Result();
         result.error = xmlErrorAt(name, original(), offset, "недопустимая последовательность UTF-8");
+    } else if (unparsed) {
+        keepLayout(result, reader, std::move(*unparsed));
     }
     return result;
 }
@@ -156,8 +175,9 @@ PlsReader::Result parseBytes(char *bytes, std::size_t size, const std::string &n
         return result;
     }
     if (utf8.converted)
-        return parseInPlace(utf8.text.data(), utf8.text.size(), name, original);
-    return parseInPlace(bytes, size, name, original);
+        return parseInPlace(utf8.text.data(), utf8.text.size(), name, original, nullptr);
+    std::string unparsed(bytes, size);
+    return parseInPlace(bytes, size, name, original, &unparsed);
 }
 
 } // namespace

@@ -134,6 +134,7 @@ const char *kindOfNode(const pugi::xml_node &node)
 bool PlsTreeReader::read(const pugi::xml_document &doc, const RootStartTag &rootStartTag)
 {
     const pugi::xml_node root = doc.document_element();
+    rootOffset_ = offsetOf(root);
     auto frame = std::make_shared<PlsFrame>();
     readOutside(doc, root, *frame);
     frame->ownRoot = isOwnRoot(root);
@@ -172,12 +173,32 @@ bool PlsTreeReader::readEntries(const pugi::xml_node &root, PlsFrame &frame)
         result_.hidden.add("nodes before the first entry");
     }
     pugi::xml_node node = root.first_child();
-    if (frame.ownRoot && node.type() == pugi::node_comment)
+    if (frame.ownRoot && node.type() == pugi::node_comment) {
+        dateComment_ = node.value();
         node = node.next_sibling(); // the date comment, written afresh
+    }
     for (; node != firstLexeme; node = node.next_sibling()) {
         MarkupSerializer::appendLine(frame.head, node, 1);
         result_.hidden.add("nodes before the first entry");
     }
+    if (firstLexeme)
+        firstLexemeOffset_ = offsetOf(firstLexeme);
+    return readEntrySiblings(node, frame.tail);
+}
+
+bool PlsTreeReader::readFragment(const pugi::xml_document &fragment)
+{
+    std::string tail;
+    return readEntrySiblings(fragment.first_child(), tail);
+}
+
+std::size_t PlsTreeReader::offsetOf(const pugi::xml_node &element) const
+{
+    return static_cast<std::size_t>(element.name() - buffer_.data()) - 1;
+}
+
+bool PlsTreeReader::readEntrySiblings(pugi::xml_node node, std::string &tail)
+{
     std::string leading;
     std::size_t leadingNodes = 0;
     for (; node; node = node.next_sibling()) {
@@ -186,6 +207,7 @@ bool PlsTreeReader::readEntries(const pugi::xml_node &root, PlsFrame &frame)
             ++leadingNodes;
             continue;
         }
+        entryOffsets_.push_back(offsetOf(node));
         if (!readEntry(node, leading))
             return false;
         result_.hidden.add("nodes between entries", leadingNodes);
@@ -193,7 +215,7 @@ bool PlsTreeReader::readEntries(const pugi::xml_node &root, PlsFrame &frame)
         leadingNodes = 0;
     }
     result_.hidden.add("nodes after the last entry", leadingNodes);
-    frame.tail = std::move(leading);
+    tail = std::move(leading);
     return true;
 }
 

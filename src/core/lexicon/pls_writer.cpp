@@ -1,13 +1,12 @@
 #include "lexicon/pls_writer.h"
 
-#include "common/text_case.h"
-#include "lexicon/entry_markup.h"
+#include "lexicon/entry_writer.h"
+#include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_frame.h"
 #include "lexicon/pls_root.h"
 #include "lexicon/record_table.h"
 #include "lexicon/xml_escape.h"
 
-#include <array>
 #include <ctime>
 #include <functional>
 #include <string_view>
@@ -18,7 +17,6 @@ namespace lexorama::lexicon {
 namespace {
 
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
 
 const std::string &ownRootStart()
 {
@@ -30,146 +28,6 @@ const std::string &ownRootStart()
     }();
     return tag;
 }
-
-// Element names by field: the field name in lower case, every grapheme field as "grapheme";
-// empty for integer fields, which are never written.
-std::vector<std::string> elementNames(const FieldLayout &layout)
-{
-    std::vector<std::string> names;
-    for (const FieldDef &field : layout.fields()) {
-        std::string name = field.type == FieldType::Integer ? std::string() : toLower(field.name);
-        if (name.starts_with("grapheme"))
-            name = "grapheme";
-        names.push_back(std::move(name));
-    }
-    return names;
-}
-
-class EntryWriter {
-public:
-    EntryWriter(std::string &out, const std::vector<std::string> &elements) : out_(out), elements_(elements) {}
-
-    void write(const Record &record)
-    {
-        values_.resize(record.fieldCount());
-        record.unpackValues(values_);
-        if (record.hasExtra())
-            writeMarked(EntryMarkup::unpack(record.extra()));
-        else
-            writePlain();
-    }
-
-private:
-    // Whether the record being written has a value to write for field.
-    bool writable(std::size_t field) const
-    {
-        return field < elements_.size() && !elements_[field].empty() && field < values_.size() && values_[field];
-    }
-
-    void writeField(std::size_t field, std::string_view attributes, std::string_view rest, bool inlineContent)
-    {
-        if (!inlineContent)
-            out_ += "    ";
-        out_ += '<';
-        out_ += elements_[field];
-        out_ += attributes;
-        out_ += '>';
-        appendEscapedText(out_, *values_[field]);
-        out_ += rest;
-        out_ += "</";
-        out_ += elements_[field];
-        out_ += '>';
-        if (!inlineContent)
-            out_ += "\r\n";
-    }
-
-    void writePlain()
-    {
-        bool any = false;
-        for (std::size_t f = 0; f < elements_.size(); ++f) {
-            if (!writable(f))
-                continue;
-            if (!any)
-                out_ += "  <lexeme>\r\n";
-            any = true;
-            writeField(f, {}, {}, false);
-        }
-        out_ += any ? "  </lexeme>\r\n" : "  <lexeme/>\r\n";
-    }
-
-    // Where a set field without an element of its own goes: before which item.
-    std::vector<std::size_t> placesOfNewFields(const EntryMarkup &markup) const
-    {
-        std::vector<std::size_t> itemOfField(elements_.size(), kNoPlace);
-        for (std::size_t i = 0; i < markup.items.size(); ++i)
-            if (markup.items[i].isField && markup.items[i].field < elements_.size())
-                itemOfField[markup.items[i].field] = i;
-        std::vector<std::size_t> places(elements_.size(), kNoPlace);
-        for (std::size_t f = 0; f < elements_.size(); ++f) {
-            if (itemOfField[f] != kNoPlace || !writable(f))
-                continue;
-            places[f] = 0;
-            for (std::size_t g = f; g-- > 0;)
-                if (itemOfField[g] != kNoPlace) {
-                    places[f] = itemOfField[g] + 1;
-                    break;
-                }
-            if (places[f] != 0)
-                continue;
-            for (std::size_t g = f + 1; g < elements_.size(); ++g)
-                if (itemOfField[g] != kNoPlace) {
-                    places[f] = itemOfField[g];
-                    break;
-                }
-        }
-        return places;
-    }
-
-    void writeNewFields(const std::vector<std::size_t> &places, std::size_t place,
-                        bool inlineContent)
-    {
-        for (std::size_t f = 0; f < places.size(); ++f)
-            if (places[f] == place)
-                writeField(f, {}, {}, inlineContent);
-    }
-
-    void writeMarked(const EntryMarkup &markup)
-    {
-        out_ += markup.leading;
-        out_ += "  <";
-        out_ += markup.name;
-        out_ += markup.attributes;
-        const std::size_t startTagEnd = out_.size();
-        out_ += '>';
-        if (!markup.inlineContent)
-            out_ += "\r\n";
-        const std::size_t contentStart = out_.size();
-        const std::vector<std::size_t> places = placesOfNewFields(markup);
-        for (std::size_t i = 0; i < markup.items.size(); ++i) {
-            writeNewFields(places, i, markup.inlineContent);
-            const EntryMarkup::Item &item = markup.items[i];
-            if (!item.isField)
-                out_ += item.markup;
-            else if (writable(item.field))
-                writeField(item.field, item.markup, item.rest, markup.inlineContent);
-        }
-        writeNewFields(places, markup.items.size(), markup.inlineContent);
-        if (out_.size() == contentStart) {
-            out_.resize(startTagEnd);
-            out_ += "/>\r\n";
-            return;
-        }
-        if (!markup.inlineContent)
-            out_ += "  ";
-        out_ += "</";
-        out_ += markup.name;
-        out_ += ">\r\n";
-    }
-
-    std::string &out_;
-    const std::vector<std::string> &elements_;
-    std::vector<std::optional<std::string_view>> values_;
-};
 
 // The records to write, handed one by one to a visitor.
 using RecordWalk = std::function<void(const std::function<void(const Record &)> &)>;
@@ -192,14 +50,8 @@ std::size_t sizeEstimate(const RecordWalk &records, const PlsFrame &frame, const
     return size;
 }
 
-std::string writeRecords(const RecordTable &table, const RecordWalk &records, bool byteOrderMark,
-                         const std::string &date)
+void writeHead(std::string &out, const PlsFrame &frame, bool byteOrderMark, const std::string &date)
 {
-    const PlsFrame own;
-    const PlsFrame &frame = table.frame() ? *table.frame() : own;
-    const std::vector<std::string> elements = elementNames(table.layout());
-    std::string out;
-    out.reserve(sizeEstimate(records, frame, elements));
     if (byteOrderMark)
         out += "\xEF\xBB\xBF";
     out += frame.declaration.empty() ? kDeclaration : std::string_view(frame.declaration);
@@ -215,13 +67,35 @@ std::string writeRecords(const RecordTable &table, const RecordWalk &records, bo
         out += "\r\n";
     }
     out += frame.head;
-    EntryWriter entries(out, elements);
-    records([&entries](const Record &record) { entries.write(record); });
+}
+
+void writeFoot(std::string &out, const PlsFrame &frame)
+{
     out += frame.tail;
     out += "</";
     out += frame.ownRoot ? kPlsRootName : std::string_view(frame.rootName);
     out += ">\r\n";
     out += frame.epilog;
+}
+
+const PlsFrame &frameOrOwn(const PlsFrame *kept)
+{
+    static const PlsFrame own;
+    return kept ? *kept : own;
+}
+
+std::string writeFile(const PlsFrame *kept, const FieldLayout &layout, const RecordWalk &records,
+                      bool byteOrderMark, const std::string &date)
+{
+    const PlsFrame &frame = frameOrOwn(kept);
+    const std::vector<std::string> elements = elementNames(layout);
+    std::string out;
+    out.reserve(sizeEstimate(records, frame, elements));
+    writeHead(out, frame, byteOrderMark, date);
+    const EntryStyle style;
+    EntryWriter entries(out, elements, style);
+    records([&entries](const Record &record) { entries.write(record); });
+    writeFoot(out, frame);
     return out;
 }
 
@@ -233,13 +107,41 @@ std::string PlsWriter::write(const RecordTable &table, bool byteOrderMark, const
         for (std::size_t row = 0; row < table.recordCount(); ++row)
             visit(table.recordAt(row));
     };
-    return writeRecords(table, shown, byteOrderMark, date);
+    return writeFile(table.frame().get(), table.layout(), shown, byteOrderMark, date);
 }
 
 std::string PlsWriter::writeAll(const RecordTable &table, bool byteOrderMark, const std::string &date)
 {
     const RecordWalk stored = [&table](const std::function<void(const Record &)> &visit) { table.forEachStored(visit); };
-    return writeRecords(table, stored, byteOrderMark, date);
+    return writeFile(table.frame().get(), table.layout(), stored, byteOrderMark, date);
+}
+
+bool PlsWriter::writesBack(const std::vector<Record> &records, const PlsFrame *frame, bool byteOrderMark,
+                           const std::string &date, std::string_view bytes)
+{
+    // Written piece by piece, each compared and dropped: no copy of the whole file is made.
+    std::string piece;
+    std::size_t at = 0;
+    const auto matches = [&] {
+        if (bytes.substr(at, piece.size()) != piece)
+            return false;
+        at += piece.size();
+        piece.clear();
+        return true;
+    };
+    writeHead(piece, frameOrOwn(frame), byteOrderMark, date);
+    if (!matches())
+        return false;
+    const std::vector<std::string> elements = elementNames(lexiconLayout());
+    const EntryStyle style;
+    EntryWriter entries(piece, elements, style);
+    for (const Record &record : records) {
+        entries.write(record);
+        if (!matches())
+            return false;
+    }
+    writeFoot(piece, frameOrOwn(frame));
+    return matches() && at == bytes.size();
 }
 
 std::string PlsWriter::today()

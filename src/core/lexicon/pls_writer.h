@@ -1,10 +1,15 @@
 #pragma once
 
+#include "lexicon/record.h"
+
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace lexorama::lexicon {
 
 class RecordTable;
+struct PlsFrame;
 
 /// Writes a table of the lexicon layout as a PLS file, byte for byte in the program's layout:
 /// optional byte-order mark, CR LF line ends, the lexicon root with its five attributes, a date
@@ -25,6 +30,10 @@ public:
     /// The bytes of every record the table holds, whatever its filter and sort show, in creation
     /// order (the order of the file it was read from, records added later after them).
     static std::string writeAll(const RecordTable &table, bool byteOrderMark, const std::string &date);
+    /// Whether writing records read from a file, with the frame read with them (null for none),
+    /// gives exactly bytes.
+    static bool writesBack(const std::vector<Record> &records, const PlsFrame *frame, bool byteOrderMark,
+                           const std::string &date, std::string_view bytes);
     /// Today's date in the short form used in the date comment (dd.mm.yyyy).
     static std::string today();
 };

@@ -470,9 +470,14 @@ std::size_t RecordTable::storedCount() const
 
 void RecordTable::forEachStored(const std::function<void(const Record &)> &visit) const
 {
+    forEachStored([&visit](Bookmark, const Record &record) { visit(record); });
+}
+
+void RecordTable::forEachStored(const std::function<void(Bookmark, const Record &)> &visit) const
+{
     for (Bookmark b = 0; b < rows_.size(); ++b)
         if (alive_[b])
-            visit(rows_[b]);
+            visit(b, rows_[b]);
 }
 
 bool RecordTable::bookmarkValid(Bookmark bookmark) const

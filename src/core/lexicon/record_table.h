@@ -52,6 +52,10 @@ public:
     std::size_t storedCount() const;
     /// Visits every record the table holds, whatever the filter and the sort, in creation order.
     void forEachStored(const std::function<void(const Record &)> &visit) const;
+    /// The same, with each record's bookmark.
+    void forEachStored(const std::function<void(Bookmark, const Record &)> &visit) const;
+    /// The bookmark the next record added will get.
+    Bookmark nextBookmark() const { return static_cast<Bookmark>(rows_.size()); }
     /// Row of the cursor in the present order; empty when the table is empty.
     std::optional<std::size_t> position() const;
     bool bof() const { return bof_; }

@@ -144,24 +144,20 @@ TEST_F(PlsTransferTest, CopiesGoAfterTheTargetsEntriesInTheOrderTheyWereAddedAnd
     EXPECT_EQ(words, (std::vector<std::string>{"лес", "дом", "сад", "дом", "сад"}));
 }
 
-TEST_F(PlsTransferTest, AForeignTargetKeepsItsMarkupAndGetsTheByteOrderMark)
+TEST_F(PlsTransferTest, AForeignTargetKeepsItsBytesAndGetsEntriesInItsLayout)
 {
-    const std::string foreign =
+    const std::string head =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- made by hand -->\n"
         "<lexicon version=\"1.0\" xmlns=\"http://www.w3.org/2005/01/pronunciation-lexicon\" alphabet=\"ipa\" "
         "xml:lang=\"ru-RU\">\n<meta name=\"author\" content=\"A\"/>\n"
         "<lexeme xml:id=\"l1\"><grapheme>лес</grapheme><phoneme alphabet=\"x-sampa\">les</phoneme>"
-        "<example>В лесу.</example></lexeme>\n<!-- end of words -->\n</lexicon>\n";
-    test::writeFile(target, foreign);
+        "<example>В лесу.</example></lexeme>";
+    const std::string tail = "\n<!-- end of words -->\n</lexicon>\n";
+    test::writeFile(target, head + tail);
     mark({1});
     ASSERT_TRUE(copy().ok());
-    const std::string bytes = test::readFile(target);
-    EXPECT_TRUE(bytes.starts_with(kBom));
-    for (const char *kept : {"<!-- made by hand -->", "xml:lang=\"ru-RU\"", "<meta name=\"author\" content=\"A\"/>",
-                             "<lexeme xml:id=\"l1\">", "<phoneme alphabet=\"x-sampa\">les</phoneme>",
-                             "<example>В лесу.</example>", "<!-- end of words -->"})
-        EXPECT_NE(bytes.find(kept), std::string::npos) << kept << "\n" << bytes;
-    EXPECT_LT(bytes.find("лес"), bytes.find("кот"));
+    EXPECT_EQ(test::readFile(target),
+              head + "\n<lexeme><grapheme>кот</grapheme><phoneme>kot</phoneme><lexname>names</lexname></lexeme>" + tail);
 }
 
 TEST_F(PlsTransferTest, ACopiedRecordKeepsItsOwnEntryMarkup)

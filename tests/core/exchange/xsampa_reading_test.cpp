@@ -44,6 +44,29 @@ TEST(XSampaReadingTest, OnlyAForeignRootThatNamesXSampaDeclaresIt)
     EXPECT_FALSE(XSampaReading::declaresXSampa(PlsReader::readBytes(lexicon::PlsWriter::write(own, true, "d"), "f")));
 }
 
+TEST(XSampaReadingTest, AnotherProgramsFileKeepsItsLayoutWhenConverted)
+{
+    const std::string file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<lexicon version=\"1.0\"\n"
+                             "    alphabet=\"x-sampa\" xml:lang=\"ru-RU\">\n"
+                             "    <lexeme>\n        <grapheme>кот</grapheme>\n        <phoneme>k\"ot</phoneme>\n"
+                             "    </lexeme>\n    <lexeme>\n        <grapheme>сад</grapheme>\n    </lexeme>\n"
+                             "    <lexeme>\n        <grapheme>сам</grapheme>\n        <phoneme>s\"a*m</phoneme>\n"
+                             "    </lexeme>\n</lexicon>\n";
+    PlsReader::Result read = PlsReader::readBytes(file, "f");
+    XSampaReading::convertToIpa(read);
+    lexicon::RecordTable table(lexicon::lexiconLayout());
+    test::EventFeedback feedback;
+    lexicon::appendPls(table, std::move(read), feedback);
+    test::TempDir dir;
+    ASSERT_TRUE(lexicon::SaveFilePLS(table, dir.file("out.pls"), false, feedback));
+    std::string expected = file;
+    expected.replace(expected.find("x-sampa"), 7, "ipa");
+    expected.replace(expected.find("k\"ot"), 4, "kˈot");
+    // A transcription left in X-SAMPA says so; only its entry is written anew.
+    expected.replace(expected.find("<phoneme>s"), 9, "<phoneme alphabet=\"x-sampa\">");
+    EXPECT_EQ(test::readFile(dir.file("out.pls")), expected);
+}
+
 // A transcription with a symbol IPA has no spelling for stays as it stood and is reported; the
 // file then says "ipa", so that saving the lexicon writes what its values are.
 TEST(XSampaReadingTest, ConvertsTranscriptionsReportsTheRestAndTheFileThenSaysIpa)

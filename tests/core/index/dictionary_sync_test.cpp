@@ -124,7 +124,7 @@ TEST_F(DictionarySync, OnlyTheFirstEntryOfAWordChangesAndLongWordsSurvive)
     EXPECT_EQ(file("a.pls"), ownFile({{"дом", "second"}, {longWord, "w2"}, {"дом", "d2"}}));
 }
 
-TEST_F(DictionarySync, AnotherProgramsFileKeepsEverythingElse)
+TEST_F(DictionarySync, AnotherProgramsFileChangesOnlyInTheTranscription)
 {
     const auto dictionary = [](const std::string &phoneme) {
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -137,9 +137,7 @@ TEST_F(DictionarySync, AnotherProgramsFileKeepsEverythingElse)
     test::writeFile(dir.file("a.pls"), dictionary("dom"));
     addRecord(lexicon, "дом", "dˈom", "a.pls");
     EXPECT_EQ(sync().filesWritten, 1u);
-    const std::string written = file("a.pls");
-    EXPECT_EQ(written.substr(0, 3), "\xEF\xBB\xBF");
-    EXPECT_EQ(test::xmlInformation(written), test::xmlInformation(dictionary("dˈom")));
+    EXPECT_EQ(file("a.pls"), dictionary("dˈom")) << "no byte-order mark, LF lines, only the transcription changed";
 }
 
 TEST_F(DictionarySync, WithoutDuplicatesNothingHappens)
