@@ -78,10 +78,11 @@ QWidget *AboutDialog::buildTexts()
     QFont bold = ProductName->font();
     bold.setBold(true);
     ProductName->setFont(bold);
-    Version = centredLabel("Version", QStringLiteral("Version  ") + QStringLiteral(LEXORAMA_VERSION));
+    Version = centredLabel("Version", QStringLiteral("Версия ") + QStringLiteral(LEXORAMA_VERSION));
     CreditLabel = centredLabel("CreditLabel", QStringLiteral("Команда Lexorama\nПроект Lexorama"));
     CreditLabel->setWordWrap(true);
-    Year = centredLabel("Year", QString::number(LEXORAMA_BUILD_YEAR));
+    Year = centredLabel("Year", QString::number(LEXORAMA_BUILD_YEAR)
+                                    + QStringLiteral(" · лицензия GNU GPL 3.0 или более поздняя"));
     for (QLabel *label : {ProductName, Version, CreditLabel, Year})
         column->addWidget(label);
     return texts;

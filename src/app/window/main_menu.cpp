@@ -16,7 +16,7 @@ enum Kind { Plain, Hidden, Check, Separator, Submenu };
 struct Item {
     const char *caption;
     const char *name;
-    const char *shortcut;
+    const char *shortcut; // "; " between keys (Alt+Space is the window menu in most window managers)
     Kind kind;
 };
 
@@ -74,11 +74,13 @@ const std::vector<Menu> &menus()
             {"Очистка комментариев", "EraseCommentsMenuItem", "", Hidden},
             {"Очистка grapheme2", "EraseGrapheme2MenuItem", "", Hidden},
             {"Очистка grapheme3", "EraseGrapheme3MenuItem", "", Hidden},
-            {"Все буквы строчные grapheme", "GraphemeLowerCaseMenuItem", "Alt+Space", Plain},
+            {"Все буквы строчные grapheme", "GraphemeLowerCaseMenuItem", "Alt+Space; Ctrl+Shift+L", Plain},
             {"Заполнить вариант написания grapheme2", "Variant2MenuItem", "", Plain},
             {"Заполнить вариант написания grapheme3", "Variant3MenuItem", "", Plain},
             {"Коррекция ч-щ", "CorrectCharsMenuItem", "", Hidden},
             {"Заполнить lexname", "SetLexnameMenuItem", "", Plain},
+            {"", "", "", Separator},
+            {"Проверка словаря", "CheckLexiconMenuItem", "", Plain},
             {"", "", "", Separator},
             {"Индексация словарей", "IndexDicMenuItem", "F5", Plain},
             {"Загрузить индекс словарей", "LoadIndexMenuItem", "", Plain},
@@ -113,7 +115,7 @@ MainMenu::MainMenu(QMainWindow *window)
             QAction *a = item.kind == Submenu ? menu->addMenu(QString::fromUtf8(item.caption))->menuAction()
                                               : menu->addAction(QString::fromUtf8(item.caption));
             a->setObjectName(QString::fromLatin1(item.name));
-            a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
             a->setShortcutContext(Qt::WindowShortcut);
             a->setCheckable(item.kind == Check);
             a->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "app/window/main_window.h"
 
 #include "app/conversion/path_bytes.h"
+#include "app/widgets/check_findings_view.h"
 #include "app/widgets/edit_panel.h"
 #include "app/widgets/edit_panel_reader.h"
 #include "app/widgets/lexicon_grid.h"
@@ -129,6 +130,7 @@ void MainWindow::FormCreate()
     wireDuplicates();
     wireOptions();
     wireTools();
+    wireCheck();
     wireHelp();
     wireExports();
     wireExchangeTransfer();
@@ -160,9 +162,13 @@ void MainWindow::FormCreate()
 
 void MainWindow::buildLayout()
 {
+    // A first start uses most of the screen; later starts come back to the place the user left.
     resize(940, 588);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(std::max(940, available.width() * 4 / 5), std::max(588, available.height() * 4 / 5));
+        move(available.center() - rect().center());
+    }
 
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
@@ -278,6 +284,14 @@ QWidget *MainWindow::buildPages()
     splitter->setSizes({512, 420});
     duplicatesRow->addWidget(splitter);
     PageControl1->addTab(TabSheet2, QStringLiteral("Дубликаты"));
+
+    TabSheet3 = new QWidget(PageControl1);
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    auto *checkRow = new QHBoxLayout(TabSheet3);
+    checkRow->setContentsMargins(0, 0, 0, 0);
+    CheckView = new CheckFindingsView(TabSheet3);
+    checkRow->addWidget(CheckView);
+    PageControl1->addTab(TabSheet3, QStringLiteral("Проверка"));
     return PageControl1;
 }
 
@@ -446,12 +460,13 @@ void MainWindow::FormActivate()
     if (activated_)
         return;
     activated_ = true;
-    if (menuAction(QStringLiteral("AutoloadDicMenuItem"))->isChecked()) {
+    const bool autoload = menuAction(QStringLiteral("AutoloadDicMenuItem"))->isChecked();
+    if (autoload) {
         tts_.warmUp();
         loadDictionariesAtStartUp();
     }
     startingUp_ = false;
-    showStatus(QStringLiteral("Словари загружены."));
+    showStatus(autoload && !List2.empty() ? QStringLiteral("Словари загружены.") : QStringLiteral("Готово."));
     LoadUserOptions();
     offerRecovery();
 }
@@ -469,7 +484,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::FormCloseQuery()
 {
-    if (!settleUnsavedChanges() || !prompts_.question(applicationTitle(), QStringLiteral("Завершить работу?")))
+    // An answer to the question about unsaved changes was an answer to closing too.
+    const bool askedAboutChanges = unsavedChanges();
+    if (!settleUnsavedChanges())
+        return false;
+    if (!askedAboutChanges && !prompts_.question(applicationTitle(), QStringLiteral("Завершить работу?")))
         return false;
     emptyLexiconTables();
     DBFMemoryErase();

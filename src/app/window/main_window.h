@@ -3,6 +3,7 @@
 #include "app/prompts/prompts.h"
 #include "app/widgets/record_navigator.h"
 #include "app/window/window_feedback.h"
+#include "check/finding_fixes.h"
 #include "common/recent_files.h"
 #include "common/settings_file.h"
 #include "exchange/export_format.h"
@@ -50,6 +51,7 @@ class WordFormsModule;
 namespace lexorama::app {
 
 class AboutDialog;
+class CheckFindingsView;
 class DictionaryListDialog;
 class EditPanel;
 class EditPanelReader;
@@ -195,6 +197,9 @@ public:
     void ClearFieldName(const QString &fieldName, bool ask);
     /// Asks for a text and puts it into the named field of every record shown.
     void SetFieldByName(const QString &fieldName);
+
+    // --- The lexicon check for a speech engine (main_window_check.cpp) ---
+    void CheckLexiconMenuItemClick();
 
     // --- Help (main_window_help.cpp) ---
     void AboutMenuItemClick();
@@ -343,6 +348,13 @@ private:
     void DoubleDBGridDblClick(const QModelIndex &index);
     void DoubleDBGridTitleClick(int column);
 
+    // --- The lexicon check ---
+    void wireCheck();
+    void runCheck();
+    void CheckFindingActivated(const check::Finding &finding);
+    /// The picked safe fixes of the findings shown, as one undoable step; then checks again.
+    void applyCheckFixes(const check::FindingFixes::Pick &pick, const std::string &stepName);
+
     // --- Settings, column tools, help ---
     void wireOptions();
     void restoreBuiltInRules();
@@ -441,6 +453,10 @@ private:
     DictionaryListDialog *DualListDialog1 = nullptr;
     AboutDialog *AboutForm = nullptr;
     TextImportDialog *ImportForm = nullptr;
+    QWidget *TabSheet3 = nullptr;
+    CheckFindingsView *CheckView = nullptr;
+    // The engine "Проверка словаря" checks for (its name; empty for any).
+    QString checkEngine_;
     StressChoiceList *StressChoice = nullptr;
 
     RecentFiles recentFiles_;

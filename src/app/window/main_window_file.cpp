@@ -54,8 +54,7 @@ void MainWindow::SaveToLexiconFileMenuItemClick()
         saveThroughDialog();
         return;
     }
-    if (writeLexicon(lexiconPath_))
-        showStatus(QStringLiteral("Файл ") + pathText(lexiconPath_) + QStringLiteral(" сохранен."));
+    saveLexicon(lexiconPath_);
 }
 
 void MainWindow::SaveAsMenuItemClick()
@@ -214,7 +213,8 @@ void MainWindow::storePendingEdits()
 
 void MainWindow::SaveFileWithBOMMenuItemClick()
 {
-    saveThroughDialog();
+    if (saveThroughDialog())
+        prompts_.message(QStringLiteral("Файл ") + pathText(lexiconPath_) + QStringLiteral(" сохранен."));
 }
 
 bool MainWindow::saveThroughDialog()
@@ -230,7 +230,7 @@ bool MainWindow::saveLexicon(const std::string &path)
 {
     if (!writeLexicon(path))
         return false;
-    prompts_.message(QStringLiteral("Файл ") + pathText(path) + QStringLiteral(" сохранен."));
+    showStatus(QStringLiteral("Файл ") + pathText(path) + QStringLiteral(" сохранен."));
     return true;
 }
 
@@ -248,6 +248,7 @@ bool MainWindow::writeLexicon(const std::string &path)
     lexiconPath_ = path;
     savedStateId_ = history_.stateId();
     showFileCaption(pathText(path));
+    PageControl1->setTabText(0, QFileInfo(pathText(path)).fileName());
     rememberRecentFile(path);
     discardRecovery();
     return true;

@@ -1,10 +1,12 @@
 // The edit panel and the lexicon's records: the panel follows the grid's cursor, values typed
 // into it are stored or given up, and the panel's and navigator's record commands.
+#include "app/conversion/qt_text.h"
 #include "app/widgets/edit_panel.h"
 #include "app/widgets/lexicon_grid.h"
 #include "app/window/main_window.h"
 #include "lexicon/copy_by_name.h"
 #include "lexicon/edit_panel_sync.h"
+#include "lexicon/lexicon_layout.h"
 
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -50,7 +52,10 @@ void MainWindow::fillPanel()
 // the cursor, false when the user chose to stay and the cursor went back.
 bool MainWindow::settlePanelEdits()
 {
-    switch (askSaveChanges()) {
+    const QString word = qtText(CurrentRecordTable.isEmpty() ? "" : CurrentRecordTable.current().text(lexicon::Grapheme));
+    const QString question = word.isEmpty() ? QStringLiteral("Сохранить изменения в записи?")
+                                            : QStringLiteral("Сохранить изменения в записи «%1»?").arg(word);
+    switch (prompts_.questionWithCancel(applicationTitle(), question)) {
     case Prompts::Reply::Yes:
         panelEdits_.store();
         return true;

@@ -1,5 +1,5 @@
 // Crash safety: a lexicon with unsaved changes is copied to a recovery file beside the settings
-// every few minutes; the next start after a crash offers to bring the changes back.
+// every half minute; the next start after a crash offers to bring the changes back.
 #include "app/window/main_window.h"
 #include "app/conversion/path_bytes.h"
 #include "app/conversion/qt_text.h"
@@ -12,7 +12,7 @@ namespace lexorama::app {
 
 namespace {
 
-constexpr std::chrono::minutes kRecoveryInterval{3};
+constexpr std::chrono::seconds kRecoveryInterval{30};
 
 // The settings file's name with the extension ".recovery", in its folder.
 std::string recoveryPathBeside(const std::string &settingsPath)

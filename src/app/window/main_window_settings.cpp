@@ -57,6 +57,7 @@ void MainWindow::RestoreProperties()
     UserFiles = settings_.list(kWindow, "UserFiles.Strings").value_or(std::vector<std::string>{});
     SelectDicDirectoryDialogFileName = qtText(settings_.value(kWindow, "SelectDicDirectoryDialog.FileName").value_or(""));
     ComboBox1ItemIndex = QString::fromStdString(settings_.value(kWindow, "ComboBox1.ItemIndex").value_or("0")).toInt();
+    checkEngine_ = qtText(settings_.value(kWindow, "CheckEngine").value_or(""));
     OptionsForm->RestoreProperties(settings_);
     restoreWindowMemory();
 }
@@ -71,6 +72,7 @@ void MainWindow::StoreProperties()
     settings_.setList(kWindow, "List2.Strings", List2);
     settings_.setList(kWindow, "UserFiles.Strings", UserFiles);
     settings_.setValue(kWindow, "SelectDicDirectoryDialog.FileName", SelectDicDirectoryDialogFileName.toStdString());
+    settings_.setValue(kWindow, "CheckEngine", checkEngine_.toStdString());
     OptionsForm->StoreProperties(settings_);
     storeWindowMemory();
     if (const std::string problem = settings_.save(settingsPath_); !problem.empty())

@@ -83,6 +83,12 @@ void MainWindow::AutoSizeColumms(LexiconGrid *grid)
 
 void MainWindow::deleteMarks(lexicon::RecordTable &table, LexiconTableModel *model, bool marked)
 {
+    const std::size_t count = marked ? table.marks().size() : tools::RecordMarks::unselectedCount(table);
+    if (count == 0
+        || !prompts_.question(applicationTitle(), (marked ? QStringLiteral("Удалить помеченные записи (%1)?")
+                                                          : QStringLiteral("Удалить непомеченные записи (%1)?"))
+                                                      .arg(count)))
+        return;
     const std::size_t deleted = marked ? tools::RecordMarks::deleteSelected(table)
                                        : tools::RecordMarks::deleteUnselected(table);
     model->marksChanged();

@@ -26,6 +26,14 @@ std::size_t deleteSelected(RecordTable &table)
     return marked.size();
 }
 
+std::size_t unselectedCount(const RecordTable &table)
+{
+    std::size_t count = 0;
+    for (std::size_t row = 0; row < table.recordCount(); ++row)
+        count += table.isMarked(table.bookmarkAt(row)) ? 0 : 1;
+    return count;
+}
+
 std::size_t deleteUnselected(RecordTable &table)
 {
     std::vector<Bookmark> unmarked;

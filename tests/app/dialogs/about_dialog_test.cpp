@@ -63,7 +63,8 @@ void AboutDialogTest::showsThisBuildsVersion()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("О программе..."));
     QCOMPARE(dialog.size(), QSize(343, 195));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("Version"))->text(),
-             QStringLiteral("Version  " LEXORAMA_VERSION));
+             QStringLiteral("Версия " LEXORAMA_VERSION));
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("Year"))->text().contains(QStringLiteral("GNU GPL 3.0")));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("ProductName"))->text(), QStringLiteral("Lexorama"));
 }
 

@@ -221,17 +221,13 @@ void MainWindowLexiconTest::leavingTheLexiconAsksToSaveChanges()
     const bool closing = action == QLatin1String("ExitMenuItem");
     if (goesOn && opening)
         f->prompts.answerFile(QString()); // then the open dialog is called off
-    if (goesOn && closing)
-        f->prompts.answerQuestion(false); // then "Завершить работу?" No
-    window().menuAction(action)->trigger();
+    window().menuAction(action)->trigger(); // closing asks nothing more: the answer was to closing too
 
-    QStringList expected{MainWindow::applicationTitle() + QStringLiteral(": Сохранить изменения в lexicon.pls?")};
-    if (goesOn && closing)
-        expected << MainWindow::applicationTitle() + QStringLiteral(": Завершить работу?");
-    QCOMPARE(f->prompts.asked(), expected);
+    QCOMPARE(f->prompts.asked(),
+             QStringList{MainWindow::applicationTitle() + QStringLiteral(": Сохранить изменения в lexicon.pls?")});
     QCOMPARE(fileBytes(path).contains("<grapheme>кот</grapheme>"), saved);
     QCOMPARE(f->prompts.fileDialogs().size(), goesOn && opening ? 1 : 0); // saving needs no dialog: the file is known
-    const bool emptied = goesOn && action == QLatin1String("NewFileMenuItem");
+    const bool emptied = goesOn && (action == QLatin1String("NewFileMenuItem") || closing);
     QCOMPARE(window().Table1.recordCount(), emptied ? 0u : 7u);
     QCOMPARE(window().unsavedChanges(), !saved && !emptied);
 }
@@ -298,7 +294,7 @@ void MainWindowLexiconTest::movingOffTypedValuesAsks()
     auto *grid = window().findChild<LexiconGrid *>(QStringLiteral("DBGrid1"));
     f->prompts.answerQuestionWithCancel(reply);
     grid->setCurrentIndex(grid->model()->index(1, 0));
-    QCOMPARE(f->prompts.asked(), QStringList{MainWindow::applicationTitle() + QStringLiteral(": Сохранить изменения в ru_bom_crlf.pls?")});
+    QCOMPARE(f->prompts.asked(), QStringList{MainWindow::applicationTitle() + QStringLiteral(": Сохранить изменения в записи «собАка»?")});
     QCOMPARE(QString::fromUtf8(window().Table1.recordAt(0).text(lexicon::Alias)), stored);
     QCOMPARE(window().Table1.position(), std::optional<std::size_t>(row));
     QTRY_COMPARE(grid->currentIndex().row(), row);
@@ -380,6 +376,7 @@ void MainWindowLexiconTest::recordCountFollowsAddsDeletesAndDeclension()
     press(RecordNavigator::Delete);
     QCOMPARE(window().statusText(), QStringLiteral("Всего - 9"));
     window().findChild<QAction *>(QStringLiteral("SelectAllFromDBGrid1MenuItem"))->trigger();
+    f->prompts.answerQuestion(true);
     window().findChild<QAction *>(QStringLiteral("DeleteSelectedRecordsGrid1MenuItem"))->trigger();
     QCOMPARE(window().statusText(), QStringLiteral("Удалено записей - 9. Всего - 0"));
 }

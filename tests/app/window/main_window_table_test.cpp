@@ -206,7 +206,9 @@ void MainWindowTableTest::selectAllAndDeleteWorkOnShownRecordsOnly()
     QCOMPARE(table.marks().size(), 3u);
     QCOMPARE(table.position(), 0u);
     table.setMarked(0, true); // "яблоко", which the filter hides
+    f->prompts.answerQuestion(true);
     trigger("DeleteSelectedRecordsGrid1MenuItem");
+    QCOMPARE(f->prompts.asked().last(), MainWindow::applicationTitle() + QStringLiteral(": Удалить помеченные записи (3)?"));
     QCOMPARE(window().statusText(), QStringLiteral("Удалено записей - 3. Всего - 0"));
     table.clearFilter();
     QCOMPARE(words(table), (std::vector<std::string>{"яблоко", "Арбуз"}));
@@ -218,6 +220,11 @@ void MainWindowTableTest::deleteUnmarkedWithAFilterKeepsEveryHiddenRecord()
     lexicon::RecordTable &table = window().Table1;
     table.setFilter(tools::tagFilter(1));
     table.setMarked(table.bookmarkAt(1), true); // "мос"
+    f->prompts.answerQuestion(false);
+    trigger("DeleteUnSelectedRecordsGrid1MenuItem");
+    QCOMPARE(f->prompts.asked().last(), MainWindow::applicationTitle() + QStringLiteral(": Удалить непомеченные записи (1)?"));
+    QCOMPARE(table.recordCount(), 2u); // No deletes nothing
+    f->prompts.answerQuestion(true);
     trigger("DeleteUnSelectedRecordsGrid1MenuItem");
     QCOMPARE(window().statusText(), QStringLiteral("Удалено записей - 1. Всего - 1"));
     table.clearFilter();
@@ -233,6 +240,7 @@ void MainWindowTableTest::duplicatesGridDeletesItsMarkedRows()
         doubles.appendRecord(std::move(r));
     }
     doubles.setMarked(doubles.bookmarkAt(1), true);
+    f->prompts.answerQuestion(true);
     trigger("DeleteUnSelectedRecordsDoubleGridMenuItem");
     QCOMPARE(window().statusText(), QStringLiteral("Удалено записей - 2. Всего - 1"));
     QCOMPARE(words(doubles), std::vector<std::string>{"дом"});

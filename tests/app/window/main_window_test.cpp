@@ -80,7 +80,7 @@ void MainWindowTest::startsWithCaptionsAndFirstActivation()
     QVERIFY(window().startingUp());
     window().show();
     QTRY_VERIFY(!window().startingUp());
-    QCOMPARE(window().statusText(), QStringLiteral("Словари загружены."));
+    QCOMPARE(window().statusText(), QStringLiteral("Готово.")); // no dictionaries to load
     QVERIFY(window().menuAction(QStringLiteral("AutoPhonemeMenuItem"))->isChecked());
     QVERIFY(!window().menuAction(QStringLiteral("AutoloadDicMenuItem"))->isChecked());
 }

@@ -83,8 +83,9 @@ void MainWindowToolsTest::toolsAreEnabledAndTheHiddenItemsStayOff()
         QVERIFY2(!f->window->menuAction(QString::fromLatin1(name))->isEnabled(), name);
         QVERIFY2(!f->window->menuAction(QString::fromLatin1(name))->isVisible(), name);
     }
-    QCOMPARE(f->window->menuAction(QStringLiteral("GraphemeLowerCaseMenuItem"))->shortcut(),
-             QKeySequence(Qt::ALT | Qt::Key_Space));
+    // Alt+Space opens the window menu in most window managers: a second key reaches the program.
+    QCOMPARE(f->window->menuAction(QStringLiteral("GraphemeLowerCaseMenuItem"))->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_Space), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}));
 }
 
 void MainWindowToolsTest::theColumnDialogOffersNineColumnsNoneChosen()

@@ -90,6 +90,7 @@ void MainWindowUndoTest::deletedMarkedRecordsComeBackMarked()
     table().setMarked(table().bookmarkAt(1), true);
     table().setMarked(table().bookmarkAt(3), true);
     const QString words = column(lexicon::Grapheme);
+    f->prompts.answerQuestion(true);
     window().findChild<QAction *>(QStringLiteral("DeleteSelectedRecordsGrid1MenuItem"))->trigger();
     QCOMPARE(table().recordCount(), 4u);
     QCOMPARE(item("UndoMenuItem")->text(), QStringLiteral("Отменить: удаление 2 записей"));
