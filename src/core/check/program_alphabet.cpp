@@ -1,11 +1,9 @@
 #include "check/program_alphabet.h"
 
 #include "check/code_points.h"
-#include "common/resources.h"
+#include "check/symbol_pairs.h"
 #include "phonetics/phoneme_alphabet.h"
 #include "phonetics/transcriber.h"
-
-#include <sstream>
 
 namespace lexorama::check {
 
@@ -20,12 +18,7 @@ ProgramAlphabet::ProgramAlphabet()
             if (const std::optional<phonetics::RuleEntry> entry = list->entry(i))
                 addCharacters(entry->replacement);
     characters_.erase(U'#');
-    std::istringstream table{std::string(resources::find("check/lookalikes.txt").value_or(""))};
-    for (std::string line; std::getline(table, line);) {
-        std::istringstream words(line);
-        std::string lookAlike, meant;
-        if (line.starts_with('#') || !(words >> lookAlike >> meant))
-            continue;
+    for (const auto &[lookAlike, meant] : symbolPairs("check/lookalikes.txt")) {
         const std::vector<CodePoint> points = codePoints(lookAlike);
         if (points.size() == 1 && !characters_.contains(points[0].value))
             lookAlikes_.emplace(points[0].value, meant);

@@ -1,9 +1,8 @@
 #include "check/script_twins.h"
 
-#include "common/resources.h"
+#include "check/symbol_pairs.h"
 
 #include <map>
-#include <sstream>
 #include <string>
 
 namespace lexorama::check {
@@ -13,12 +12,7 @@ namespace {
 std::map<std::string, std::string, std::less<>> readTwins()
 {
     std::map<std::string, std::string, std::less<>> twins;
-    std::istringstream table{std::string(resources::find("check/mixed_scripts.txt").value_or(""))};
-    for (std::string line; std::getline(table, line);) {
-        std::istringstream words(line);
-        std::string latin, cyrillic;
-        if (line.starts_with('#') || !(words >> latin >> cyrillic))
-            continue;
+    for (const auto &[latin, cyrillic] : symbolPairs("check/mixed_scripts.txt")) {
         twins.emplace(latin, cyrillic);
         twins.emplace(cyrillic, latin);
     }
