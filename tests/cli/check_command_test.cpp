@@ -31,7 +31,8 @@ TEST(CheckCommand, PrintsOneFindingALineAndFailsOnAnError)
 TEST(CheckCommand, WarningsAndNotesAloneExitWithZero)
 {
     test::TempDir dir;
-    test::writeFile(dir.file("in.pls"), "<lexicon><lexeme><grapheme>год</grapheme><phoneme>ɡˈot</phoneme></lexeme></lexicon>");
+    test::writeFile(dir.file("in.pls"), "<lexicon alphabet=\"ipa\" xml:lang=\"ru-RU\"><lexeme><grapheme>год</grapheme>"
+                                        "<phoneme>ɡˈot</phoneme></lexeme></lexicon>");
     const CliRun r = runCliCaptured({"check", dir.file("in.pls"), "--engine", "polly", "--no-dictionary"});
     EXPECT_EQ(r.code, Success) << r.err;
     EXPECT_TRUE(r.out.starts_with("ENG-MAP\tnote\t1\tphoneme\t1\t")) << r.out;

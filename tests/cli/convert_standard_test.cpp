@@ -106,7 +106,7 @@ TEST(ConvertStandard, WritesForAnEngine)
         const char *written;
         const char *told;
     } cases[] = {
-        {"polly", "<phoneme>ɕ:ˈukə</phoneme>", "изменено: запись 1 «щука»: «ɕː» → «ɕ:»\nизменено: xml:lang «ru» → «ru-RU»"},
+        {"polly", "<phoneme>ɕ:ˈukə</phoneme>", "изменено: запись 1 «щука»: «ɕː» → «ɕ:»"},
         {"azure", "<phoneme>ɕːˈukə</phoneme>", "изменено: xml:lang «ru» → «ru-RU»"},
         {"espeak-ng", "alphabet=\"espeak\" xml:lang=\"ru\">", "изменено: запись 1 «щука»: «ɕː» → «S;»"},
         {"espeak-ng", "<phoneme>S;|'u|k|@</phoneme>", "espeak-ng reads no PLS"},

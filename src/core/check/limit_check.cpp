@@ -109,7 +109,8 @@ void LimitCheck::checkCase(const lexicon::RecordTable &table, FindingSink &sink)
         bool lower = false, capital = false;
         for (std::size_t field = lexicon::Grapheme; field <= lexicon::Grapheme3; ++field)
             for (const std::string &spelling : exchange::plainSpellings(record.text(field)))
-                (startsLowerCase(spelling) ? lower : capital) = true;
+                if (!spelling.empty())
+                    (startsLowerCase(spelling) ? lower : capital) = true;
         lowerOnly += lower && !capital;
     }
     if (lowerOnly > 0)

@@ -11,6 +11,9 @@
 #include <unicode/uscript.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace lexorama::check {
 
 namespace {
@@ -21,6 +24,17 @@ bool isGrapheme(std::size_t field) { return field <= lexicon::Grapheme3; }
 Severity severityIn(std::size_t field) { return isGrapheme(field) ? Severity::Error : Severity::Warning; }
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
+
+// Every invisible character starts with one of these bytes in UTF-8: most values can be passed over.
+bool mayHoldInvisible(std::string_view value) { return value.find_first_of("\xC2\xE2\xEF") != std::string_view::npos; }
+
+// Latin and Cyrillic letters in one value: an ASCII letter or a Latin one beyond ASCII, and a Cyrillic one.
+bool mayMixScripts(std::string_view value)
+{
+    const bool cyrillic = value.find_first_of("\xD0\xD1\xD2\xD3\xD4") != std::string_view::npos;
+    const bool ascii = std::any_of(value.begin(), value.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    return cyrillic && (ascii || value.find_first_of("\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xE1") != std::string_view::npos);
+}
 
 } // namespace
 
@@ -41,6 +55,8 @@ void TextCheck::checkPhoneme(std::string_view value, FindingSink &sink) const
 
 void TextCheck::checkInvisible(std::size_t field, std::string_view value, FindingSink &sink) const
 {
+    if (!mayHoldInvisible(value))
+        return;
     for (const CodePoint &c : codePoints(value))
         if (const std::optional<InvisibleCharacter> invisible = invisibleCharacter(c.value))
             sink.add("TXT-INVISIBLE", severityIn(field), field, value, c.offset,
@@ -50,6 +66,8 @@ void TextCheck::checkInvisible(std::size_t field, std::string_view value, Findin
 
 void TextCheck::checkBlanks(std::size_t field, std::string_view value, FindingSink &sink) const
 {
+    if (value.find_first_of(" \t") == std::string_view::npos)
+        return;
     const std::vector<CodePoint> points = codePoints(value);
     for (std::size_t i = 0; i < points.size();) {
         if (!isBlank(points[i].value)) {
@@ -74,6 +92,8 @@ void TextCheck::checkBlanks(std::size_t field, std::string_view value, FindingSi
 // In each word (a run of letters), the letters of the script the word has fewer of.
 void TextCheck::checkScripts(std::size_t field, std::string_view value, FindingSink &sink) const
 {
+    if (!mayMixScripts(value))
+        return;
     const std::vector<CodePoint> points = codePoints(value);
     for (std::size_t start = 0; start < points.size();) {
         std::size_t end = start;

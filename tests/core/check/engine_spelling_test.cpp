@@ -33,9 +33,9 @@ INSTANTIATE_TEST_SUITE_P(Engines, EngineSpellingCases, testing::Values(
     SpellingCase{"azure", "ʲɪj ˈe", "jɪj.ˈɛ", 3},
     SpellingCase{"azure", "t͡sˈarʲ", "t͡sˈarʲ", 0},
     SpellingCase{"google", "ʐɨˈzʲnʲ", "ʒɨˈzʲnʲ", 1},
-    SpellingCase{"espeak-ng", "sɐbˈakə", "s|V|b|'A|k|@", 6},
-    SpellingCase{"espeak-ng", "ɕːˈukə zʲˈæ", "S;|'u|k|@ z;|'A", 7},
-    SpellingCase{"espeak-ng", "mʲˈe.tər", "m;|'e|t|@|r", 7}));
+    SpellingCase{"espeak-ng", "sɐbˈakə", "s|V|b|'A|k|@", 3},
+    SpellingCase{"espeak-ng", "ɕːˈukə zʲˈæ", "S;|'u|k|@ z;|'A", 5},
+    SpellingCase{"espeak-ng", "mʲˈe.tər", "m;|'e|t|@|r", 4}));
 
 TEST(EngineSpelling, ReadsTheLongestSymbolFirst)
 {

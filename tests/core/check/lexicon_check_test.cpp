@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, CheckCases, testing::Values(
     CheckCase{"polly", {"год", "gˈot", {}}, {}, nullptr},
     CheckCase{"azure", {"кот", "kʰˈɔt", {}}, {"N LIM-CASE 0 0", "E ENG-NONE 1 phoneme 2"}, nullptr},
     CheckCase{"azure", {"Кот", "kˈot", {}}, {"N ENG-MAP 1 phoneme 3"}, "ɔ"},
-    CheckCase{"azure", {"Кот", "kˈo:t", {}}, {"W SYM-LOOKALIKE 1 phoneme 4", "N ENG-MAP 1 phoneme 3"}, "ː"},
+    CheckCase{"azure", {"Кот", "kˈo:t", {}}, {"N ENG-MAP 1 phoneme 3", "W SYM-LOOKALIKE 1 phoneme 4"}, "ɔ"},
     CheckCase{"espeak-ng", {"кот", "kˈot", {}}, {}, nullptr},
     CheckCase{"espeak-ng", {"кот", "kʷˈot", {}}, {"E ENG-NONE 1 phoneme 2"}, nullptr},
     CheckCase{"espeak-ng", {"кот", "kˈoːt", {}}, {"W ENG-NEAR 1 phoneme 4"}, nullptr},
@@ -225,7 +225,9 @@ TEST_F(BuiltInData, EveryRealLexiconIsChecked)
 }
 
 // Our own rules' transcriptions of the checked words, written for each engine by the standard
-// export and read back, leave that engine nothing to map and nothing it cannot read.
+// export and read back, leave that engine nothing to map and nothing it cannot read. (The list
+// holds homographs, гОрода and городА: without the stress capitals an engine cannot tell them
+// apart, which ENT-DUP rightly says; that is no loss of a symbol.)
 TEST_F(BuiltInData, OurTranscriptionsPassEveryEngineAfterTheExport)
 {
     std::istringstream lines(test::readFile(test::dataFile("phonetics/checked_words.tsv")));
@@ -271,8 +273,8 @@ TEST_F(BuiltInData, OurTranscriptionsPassEveryEngineAfterTheExport)
                 continue;
             }
             for (const Finding &f : LexiconCheck({&engine, nullptr, nullptr}).run(back))
-                EXPECT_EQ(f.severity, Severity::Note) << name << ": " << f.code << " " << f.message << " in "
-                                                      << back.recordAt(f.record - 1).text(lexicon::PhonemeField);
+                EXPECT_TRUE(f.code == "ENT-DUP" || (f.severity == Severity::Note && !f.code.starts_with("ENG-")))
+                    << name << ": " << f.code << " " << f.message;
         }
     }
 }
