@@ -15,7 +15,9 @@
 #include "wordforms/stress_guide.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 using namespace lexorama;
 
@@ -49,9 +51,15 @@ lexicon::RecordTable makeLexicon(std::size_t count)
 
 void measure(const char *what, const lexicon::RecordTable &table, const check::CheckOptions &options)
 {
-    std::size_t findings = 0;
-    const double seconds = bench::bestSeconds(3, [&] { findings = check::LexiconCheck(options).run(table).size(); });
-    std::printf("%-34s %6.2f s  %zu findings\n", what, seconds, findings);
+    std::vector<check::Finding> findings;
+    const double seconds = bench::bestSeconds(3, [&] { findings = check::LexiconCheck(options).run(table); });
+    std::map<std::string, std::size_t> byCode;
+    for (const check::Finding &f : findings)
+        ++byCode[f.code];
+    std::printf("%-34s %6.2f s  %zu findings:", what, seconds, findings.size());
+    for (const auto &[code, count] : byCode)
+        std::printf(" %s %zu", code.c_str(), count);
+    std::printf("\n");
 }
 
 } // namespace

@@ -8,18 +8,19 @@
 
 namespace lexorama::check {
 
+CodePoint codePointAt(std::string_view text, std::size_t offset)
+{
+    const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
+    auto i = static_cast<std::int32_t>(offset);
+    UChar32 c = 0;
+    U8_NEXT_OR_FFFD(bytes, i, static_cast<std::int32_t>(text.size()), c);
+    return {static_cast<char32_t>(c), offset, static_cast<std::size_t>(i) - offset};
+}
+
 std::vector<CodePoint> codePoints(std::string_view text)
 {
     std::vector<CodePoint> out;
-    out.reserve(text.size());
-    const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
-    const auto size = static_cast<std::int32_t>(text.size());
-    for (std::int32_t i = 0; i < size;) {
-        const std::int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT_OR_FFFD(bytes, i, size, c);
-        out.push_back({static_cast<char32_t>(c), static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)});
-    }
+    forEachCodePoint(text, [&out](const CodePoint &c) { out.push_back(c); });
     return out;
 }
 

@@ -92,7 +92,7 @@ void readLine(EngineProfile &profile, const std::vector<std::string> &words, std
         profile.unknownSymbol = value() == "error" ? Severity::Error : Severity::Warning;
     else if (key == "accept")
         for (const std::string &symbol : rest()) {
-            profile.accepted.emplace(symbol, true);
+            profile.accepted.insert(symbol);
             addSymbol(profile, symbol);
         }
     else if (key == "map" && words.size() == 4 && (words[3] == "exact" || words[3] == "near")) {
@@ -106,7 +106,7 @@ void readLine(EngineProfile &profile, const std::vector<std::string> &words, std
 
 const SymbolMapping *EngineProfile::mapping(std::string_view symbol) const
 {
-    const auto it = mappings.find(symbol);
+    const auto it = mappings.find(std::string(symbol));
     return it == mappings.end() ? nullptr : &it->second;
 }
 

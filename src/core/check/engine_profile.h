@@ -3,10 +3,11 @@
 #include "check/severity.h"
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace lexorama::check {
@@ -40,12 +41,12 @@ struct EngineProfile {
     /// How sure the notes are that a symbol the engine does not read is lost.
     Severity unknownSymbol = Severity::Warning;
     std::string remark;
-    std::map<std::string, bool, std::less<>> accepted; // value unused: a set with string_view lookup
-    std::map<std::string, SymbolMapping, std::less<>> mappings;
+    std::unordered_set<std::string> accepted;
+    std::unordered_map<std::string, SymbolMapping> mappings;
     /// The longest symbol of accepted and mappings, in bytes.
     std::size_t longestSymbol = 1;
 
-    bool accepts(std::string_view symbol) const { return accepted.contains(symbol); }
+    bool accepts(std::string_view symbol) const { return accepted.contains(std::string(symbol)); }
     const SymbolMapping *mapping(std::string_view symbol) const;
 
     /// The built-in table of an engine by its command-line name; empty for an unknown name.

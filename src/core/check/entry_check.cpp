@@ -50,7 +50,9 @@ void EntryCheck::checkDuplicates(const lexicon::RecordTable &table, FindingSink 
     for (std::size_t row = 0; row < table.recordCount(); ++row) {
         const lexicon::Record &record = table.recordAt(row);
         bool reported = false;
-        for (std::size_t field = lexicon::Grapheme; field <= lexicon::Grapheme3; ++field)
+        for (std::size_t field = lexicon::Grapheme; field <= lexicon::Grapheme3; ++field) {
+            if (record.text(field).empty())
+                continue;
             for (const std::string &spelling : exchange::plainSpellings(record.text(field))) {
                 if (trimmed(spelling).empty())
                     continue;
@@ -69,6 +71,7 @@ void EntryCheck::checkDuplicates(const lexicon::RecordTable &table, FindingSink 
                     sink.add("ENT-DUP", Severity::Error, field, record.text(field), std::string_view::npos,
                              where + " с другой транскрипцией: движок возьмёт первую");
             }
+        }
     }
     for (std::size_t row = 0; row < table.recordCount(); ++row) {
         const std::string_view alias = table.recordAt(row).text(lexicon::Alias);

@@ -55,17 +55,17 @@ std::string joined(const std::vector<std::string> &spellings)
 void StressCheck::checkPhoneme(std::string_view phoneme, FindingSink &sink) const
 {
     std::size_t vowels = 0, stresses = 0, stressesInWord = 0;
-    for (const CodePoint &c : codePoints(phoneme)) {
+    forEachCodePoint(phoneme, [&](const CodePoint &c) {
         if (c.value == U' ')
             stressesInWord = 0;
         vowels += isIpaVowel(c.value);
         if (c.value != kPrimaryStress)
-            continue;
+            return;
         ++stresses;
         if (++stressesInWord == 2)
             sink.add("STR-MANY", Severity::Warning, lexicon::PhonemeField, phoneme, c.offset,
                      "второе основное ударение «ˈ» в одном слове транскрипции");
-    }
+    });
     if (stresses == 0 && vowels > 1)
         sink.add("STR-NONE", Severity::Warning, lexicon::PhonemeField, phoneme, std::string_view::npos,
                  "в транскрипции нет основного ударения «ˈ»: движок поставит его сам");

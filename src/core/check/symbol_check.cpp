@@ -43,9 +43,9 @@ bool SymbolCheck::engineReadsAt(std::string_view phoneme, std::size_t offset) co
 void SymbolCheck::checkProgramAlphabet(std::string_view phoneme, FindingSink &sink) const
 {
     const ProgramAlphabet &alphabet = ProgramAlphabet::builtIn();
-    for (const CodePoint &c : codePoints(phoneme)) {
+    forEachCodePoint(phoneme, [&](const CodePoint &c) {
         if (alphabet.contains(c.value) || invisibleCharacter(c.value) || engineReadsAt(phoneme, c.offset))
-            continue;
+            return;
         const std::string_view symbol = phoneme.substr(c.offset, c.length);
         if (const std::optional<std::string_view> meant = alphabet.lookAlikeOf(c.value))
             sink.add("SYM-LOOKALIKE", Severity::Warning, lexicon::PhonemeField, phoneme, c.offset,
@@ -55,7 +55,7 @@ void SymbolCheck::checkProgramAlphabet(std::string_view phoneme, FindingSink &si
         else if (!engine_)
             sink.add("SYM-UNKNOWN", Severity::Warning, lexicon::PhonemeField, phoneme, c.offset,
                      "знака " + quoted(symbol) + " (" + codePointName(c.value) + ") нет в алфавите фонем программы");
-    }
+    });
 }
 
 void SymbolCheck::checkEngine(std::string_view phoneme, FindingSink &sink) const

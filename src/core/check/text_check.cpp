@@ -57,11 +57,12 @@ void TextCheck::checkInvisible(std::size_t field, std::string_view value, Findin
 {
     if (!mayHoldInvisible(value))
         return;
-    for (const CodePoint &c : codePoints(value))
+    forEachCodePoint(value, [&](const CodePoint &c) {
         if (const std::optional<InvisibleCharacter> invisible = invisibleCharacter(c.value))
             sink.add("TXT-INVISIBLE", severityIn(field), field, value, c.offset,
                      "невидимый символ: " + std::string(invisible->name) + " (" + codePointName(c.value) + ")",
                      Fix{c.offset, c.length, std::string(invisible->replacement), true});
+    });
 }
 
 void TextCheck::checkBlanks(std::size_t field, std::string_view value, FindingSink &sink) const
