@@ -115,9 +115,9 @@ void LimitCheck::checkCase(const lexicon::RecordTable &table, FindingSink &sink)
     }
     if (lowerOnly > 0)
         sink.addForLexicon("LIM-CASE", Severity::Note,
-                           profile.title + " различает регистр: " + std::to_string(lowerOnly)
-                               + " слов записаны только со строчной буквы и не совпадут с тем же словом в начале "
-                                 "предложения (его можно добавить с заглавной вторым написанием)");
+                           profile.title + " различает регистр; слов, записанных только со строчной буквы: "
+                               + std::to_string(lowerOnly)
+                               + ". В начале предложения они не совпадут (добавьте написание с заглавной вторым)");
 }
 
 } // namespace lexorama::check

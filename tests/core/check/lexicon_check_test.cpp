@@ -224,6 +224,31 @@ TEST_F(BuiltInData, EveryRealLexiconIsChecked)
     }
 }
 
+// Faults of the real lexicons, looked at by hand (../../data/check/README.md names them).
+TEST(LexiconCheck, FindsTheRealFaultsOfRealLexicons)
+{
+    const struct {
+        const char *file;
+        const char *engine;
+        std::string finding;
+    } cases[] = {
+        {"lexicon/pls/en_texttotalk_unit_test.pls", "", "E ENT-DUP 42 grapheme 0"},   // Aetheryte, aetheryte
+        {"lexicon/pls/en_texttotalk_unit_test.pls", "", "W STR-MANY 8 phoneme 7"},    // bɔldˈɛˈsiɑn
+        {"lexicon/pls/en_texttotalk_unit_test.pls", "", "W SYM-LOOKALIKE 11 phoneme 7"},
+        {"lexicon/pls/en_texttotalk_characters_locations_system.pls", "", "W TXT-BLANKS 47 grapheme 4"}, // "Eld "
+        {"lexicon/pls/ru_bom_crlf.pls", "", "E ENT-EMPTY 6 0"},
+        {"lexicon/pls/ru_bom_crlf.pls", "", "W TXT-BLANKS 6 grapheme 1"},
+        {"lexicon/pls/ru_bom_crlf.pls", "azure", "E TXT-NORM 4 alias 2"},          // й of «эй» composed
+        {"lexicon/pls/ru_bom_crlf.pls", "polly", "W ENG-NEAR 2 phoneme 6"},        // ɵ
+    };
+    for (const auto &c : cases) {
+        const lexicon::RecordTable table = readLexicon(test::dataFile(c.file));
+        const std::optional<EngineProfile> engine = EngineProfile::named(c.engine);
+        const std::vector<std::string> findings = shownAll(LexiconCheck({engine ? &*engine : nullptr, nullptr, nullptr}).run(table));
+        EXPECT_NE(std::find(findings.begin(), findings.end(), c.finding), findings.end()) << c.file << ": " << c.finding;
+    }
+}
+
 // Our own rules' transcriptions of the checked words, written for each engine by the standard
 // export and read back, leave that engine nothing to map and nothing it cannot read. (The list
 // holds homographs, гОрода and городА: without the stress capitals an engine cannot tell them
