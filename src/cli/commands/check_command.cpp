@@ -126,11 +126,15 @@ void applySafeFixes(lexicon::RecordTable &table, const check::LexiconCheck &chec
 {
     for (int pass = 0; pass < 4; ++pass) {
         const std::vector<check::Finding> findings = checker.run(table);
+        std::vector<std::string> described; // before the records change
         for (const check::Finding &f : findings)
-            if (f.fix && f.fix->safe)
-                err << "исправлено: запись " << f.record << ", " << check::fieldName(f.field) << ", знак " << f.position
-                    << ": " << fixText(f, table) << " (" << f.code << ")\n";
-        if (check::FindingFixes::apply(table, findings, check::FindingFixes::safe()) == 0)
+            described.push_back(fixText(f, table));
+        const std::vector<const check::Finding *> applied =
+            check::FindingFixes::apply(table, findings, check::FindingFixes::safe());
+        for (const check::Finding *f : applied)
+            err << "исправлено: запись " << f->record << ", " << check::fieldName(f->field) << ", знак " << f->position
+                << ": " << described[static_cast<std::size_t>(f - findings.data())] << " (" << f->code << ")\n";
+        if (applied.empty())
             return;
     }
 }

@@ -8,7 +8,8 @@
 
 namespace lexorama::check {
 
-std::size_t FindingFixes::applyToRecord(lexicon::Record &record, const std::vector<const Finding *> &findings)
+std::vector<const Finding *> FindingFixes::applyToRecord(lexicon::Record &record,
+                                                        const std::vector<const Finding *> &findings)
 {
     std::vector<const Finding *> fixes;
     for (const Finding *f : findings)
@@ -17,7 +18,7 @@ std::size_t FindingFixes::applyToRecord(lexicon::Record &record, const std::vect
     std::stable_sort(fixes.begin(), fixes.end(), [](const Finding *a, const Finding *b) {
         return std::tie(*a->field, a->fix->offset) > std::tie(*b->field, b->fix->offset);
     });
-    std::size_t applied = 0;
+    std::vector<const Finding *> applied;
     std::size_t field = record.fieldCount();
     std::string value;
     std::size_t limit = 0; // the bytes from here on belong to fixes already applied
@@ -33,26 +34,28 @@ std::size_t FindingFixes::applyToRecord(lexicon::Record &record, const std::vect
         value.replace(fix.offset, fix.length, fix.replacement);
         limit = fix.offset;
         record.setValue(field, value);
-        ++applied;
+        applied.push_back(f);
     }
     return applied;
 }
 
-std::size_t FindingFixes::apply(lexicon::RecordTable &table, const std::vector<Finding> &findings, const Pick &pick)
+std::vector<const Finding *> FindingFixes::apply(lexicon::RecordTable &table, const std::vector<Finding> &findings,
+                                                const Pick &pick)
 {
     std::map<lexicon::Bookmark, std::vector<const Finding *>> byRecord;
     for (const Finding &f : findings)
         if (f.fix && f.record > 0 && pick(f))
             byRecord[f.bookmark].push_back(&f);
-    std::size_t applied = 0;
+    std::vector<const Finding *> applied;
     for (const auto &[bookmark, picked] : byRecord) {
         const std::optional<std::size_t> row = table.rowOf(bookmark);
         if (!row)
             continue;
         lexicon::Record record = table.recordAt(*row);
-        if (const std::size_t count = applyToRecord(record, picked); count > 0) {
+        const std::vector<const Finding *> done = applyToRecord(record, picked);
+        if (!done.empty()) {
             table.replaceRecord(bookmark, std::move(record));
-            applied += count;
+            applied.insert(applied.end(), done.begin(), done.end());
         }
     }
     return applied;

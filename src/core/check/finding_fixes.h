@@ -19,13 +19,14 @@ class FindingFixes {
 public:
     using Pick = std::function<bool(const Finding &)>;
 
-    /// The fixes among findings of one record, applied to it; how many were.
-    static std::size_t applyToRecord(lexicon::Record &record, const std::vector<const Finding *> &findings);
+    /// The fixes among findings of one record, applied to it; those that were.
+    static std::vector<const Finding *> applyToRecord(lexicon::Record &record, const std::vector<const Finding *> &findings);
 
     /// Every record with a picked fix, replaced in the table by its mended version
     /// (RecordTable::replaceRecord, so a journal sees each change: wrap the call in one undo
-    /// step). Returns how many fixes were applied.
-    static std::size_t apply(lexicon::RecordTable &table, const std::vector<Finding> &findings, const Pick &pick);
+    /// step). Returns the findings whose fixes were applied, by record.
+    static std::vector<const Finding *> apply(lexicon::RecordTable &table, const std::vector<Finding> &findings,
+                                              const Pick &pick);
 
     /// Picks: one finding; every finding of one code; every safe fix.
     static Pick only(const Finding &finding);

@@ -269,18 +269,20 @@ std::vector<std::string> split(const std::string &head, const std::vector<std::s
                                const check::EngineProfile &engine, std::size_t limit, StandardPlsResult &result)
 {
     constexpr std::string_view tail = "</lexicon>\r\n";
+    const std::size_t frame = sizeFor(engine, head) + tail.size();
     std::vector<std::string> parts;
     std::string part = head;
-    bool empty = true;
+    std::size_t size = frame;
     for (const std::string &entry : entries) {
-        if (!empty && sizeFor(engine, part) + sizeFor(engine, entry) + tail.size() > limit) {
+        const std::size_t entrySize = sizeFor(engine, entry);
+        if (size > frame && size + entrySize > limit) {
             parts.push_back(part + std::string(tail));
             part = head;
-            empty = true;
+            size = frame;
         }
         part += entry;
-        empty = false;
-        if (sizeFor(engine, part) + tail.size() > limit)
+        size += entrySize;
+        if (size > limit)
             result.problems.push_back("файл " + std::to_string(parts.size() + 1) + ": одна запись больше предела "
                                       + engine.title + " (" + std::to_string(limit) + ")");
     }

@@ -42,7 +42,8 @@ TEST(FindingFixes, FixesOfOneValueApplyFromTheLastAndSkipAnOverlap)
     const Finding last = findingAt(0, lexicon::PhonemeField, {second, 2, "ʌ", true});
     const Finding overlapping = findingAt(0, lexicon::PhonemeField, {0, 3, "", true});
     const Finding grapheme = findingAt(0, lexicon::Grapheme, {0, 0, "Собака", false});
-    EXPECT_EQ(FindingFixes::applyToRecord(record, {&first, &overlapping, &last, &grapheme}), 3u);
+    EXPECT_EQ(FindingFixes::applyToRecord(record, {&first, &overlapping, &last, &grapheme}),
+              (std::vector<const Finding *>{&last, &first, &grapheme}));
     EXPECT_EQ(record.text(lexicon::PhonemeField), "sʌbˈakʌ");
     EXPECT_EQ(record.text(lexicon::Grapheme), "Собака");
 }
@@ -65,7 +66,7 @@ TEST(FindingFixes, ThePickChoosesWhichRecordsChange)
     };
     for (const auto &c : cases) {
         lexicon::RecordTable table = tableOf({"a", "b", "c"});
-        EXPECT_EQ(FindingFixes::apply(table, findings, c.pick), c.applied);
+        EXPECT_EQ(FindingFixes::apply(table, findings, c.pick).size(), c.applied);
         for (std::size_t row = 0; row < 3; ++row)
             EXPECT_EQ(table.recordAt(row).text(lexicon::PhonemeField), c.phonemes[row]);
     }
