@@ -95,5 +95,53 @@ TEST(ConvertStandard, TextXmlCannotHoldWritesNoFile)
     EXPECT_EQ(test::readFile(dir.file("out.pls")), "");
 }
 
+// --engine: the engine's symbols, language and notation; each change listed, what cannot be
+// mended named and the exit code 1; a lexicon too large for the engine in numbered files.
+TEST(ConvertStandard, WritesForAnEngine)
+{
+    test::TempDir dir;
+    test::writeFile(dir.file("in.pls"), kLexicon);
+    const struct {
+        const char *engine;
+        const char *written;
+        const char *told;
+    } cases[] = {
+        {"polly", "<phoneme>ɕ:ˈukə</phoneme>", "изменено: запись 1 «щука»: «ɕː» → «ɕ:»"},
+        {"azure", "<phoneme>ɕːˈukə</phoneme>", "изменено: xml:lang «ru» → «ru-RU»"},
+        {"espeak-ng", "alphabet=\"espeak\" xml:lang=\"ru\">", "изменено: запись 1 «щука»: «ɕː» → «S;»"},
+        {"espeak-ng", "<phoneme>S;|'u|k|@</phoneme>", "espeak-ng reads no PLS"},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = runCliCaptured({"convert", dir.file("in.pls"), dir.file("out.pls"), "--standard", "--engine", c.engine});
+        EXPECT_EQ(r.code, Success) << c.engine << r.err;
+        EXPECT_TRUE(contains(r.err, c.told)) << c.engine << ": " << r.err;
+        EXPECT_TRUE(contains(test::readFile(dir.file("out.pls")), c.written)) << c.engine;
+    }
+    EXPECT_EQ(runCliCaptured({"convert", dir.file("in.pls"), dir.file("out.pls"), "--standard", "--engine", "azure",
+                              "--alphabet", "x-sampa"}).code, BadUsage);
+    EXPECT_EQ(runCliCaptured({"convert", dir.file("in.pls"), dir.file("out.pls"), "--standard", "--engine", "ivona"}).code,
+              BadUsage);
+}
+
+TEST(ConvertStandard, ALexiconTooLargeForTheEngineIsSplit)
+{
+    test::TempDir dir;
+    std::string lexicon = "<lexicon alphabet=\"ipa\" xml:lang=\"ru-RU\">";
+    for (int i = 0; i < 120; ++i)
+        lexicon += "<lexeme><grapheme>слово" + std::to_string(i) + "</grapheme><phoneme>slˈovə</phoneme></lexeme>";
+    test::writeFile(dir.file("in.pls"), lexicon + "</lexicon>");
+    const CliRun r = runCliCaptured({"convert", dir.file("in.pls"), dir.file("out.pls"), "--standard", "--engine", "polly"});
+    EXPECT_EQ(r.code, Success) << r.err;
+    EXPECT_TRUE(contains(r.err, "словарь больше предела Amazon Polly (ru-RU), разделён на 3 файла: out-1.pls, out-2.pls, out-3.pls"))
+        << r.err;
+    EXPECT_EQ(test::readFile(dir.file("out.pls")), "");
+    for (const char *part : {"out-1.pls", "out-2.pls", "out-3.pls"}) {
+        const std::string bytes = test::readFile(dir.file(part));
+        EXPECT_LE(bytes.size(), 8000u);
+        EXPECT_TRUE(bytes.ends_with("</lexicon>\r\n")) << part;
+    }
+    EXPECT_TRUE(contains(test::readFile(dir.file("out-3.pls")), "слово119"));
+}
+
 } // namespace
 } // namespace lexorama::cli

@@ -13,19 +13,22 @@ int verifyCommand(const std::vector<std::string> &, std::ostream &, std::ostream
 int indexCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int importCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int stressCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
+int checkCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> list = {
         {"dump", "dump FILE.pls", dumpCommand},
         {"convert", "convert IN.pls OUT.pls|OUT.lst|OUT.dic|OUT.txt [--no-bom] | "
-                     "convert IN.pls OUT.pls --standard [--alphabet ipa|x-sampa]", convertCommand},
+                     "convert IN.pls OUT.pls --standard [--alphabet ipa|x-sampa] [--engine polly|azure|google|espeak-ng]", convertCommand},
         {"say", "say [--list-voices] [--voice NAME] [--rate R] [--ipa] [--wav OUT.wav] [--phonemes] TEXT", sayCommand},
         {"transcribe", "transcribe [--bulk] [--auto-stress [--dictionary FILE.zlib]] [--rules FILE] [--fixes FILE] [WORD...]",
          transcribeCommand},
         {"stress", "stress [--dictionary FILE.zlib] [--rules FILE] [WORD...]", stressCommand},
         {"forms", "forms [--ipa] [--dictionary FILE.zlib] [--rules FILE] WORD | forms --dump", formsCommand},
         {"verify", "verify LEXICON.pls --index FILE.ind", verifyCommand},
+        {"check", "check LEXICON.pls [--engine polly|azure|google|espeak-ng] [--format tsv|json] [--no-rules] "
+                  "[--no-dictionary] [--dictionary FILE.zlib] [--fix -o OUT.pls]", checkCommand},
         {"index", "index build -o FILE.ind [--list LIST.lst | DICT.pls...] | index dump FILE.ind", indexCommand},
         {"import", "import FILE.csv --map COLUMN=FIELD[,...] [--first-row N] [--separator C] "
                    "[--encoding utf-8|utf-16le|utf-16be|cp1251] -o OUT.pls", importCommand},

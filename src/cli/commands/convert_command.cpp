@@ -1,3 +1,4 @@
+#include "check/engine_profile.h"
 #include "cli/commands/command.h"
 #include "cli/commands/stream_feedback.h"
 #include "common/text_case.h"
@@ -8,6 +9,7 @@
 #include "lexicon/pls_file.h"
 #include "lexicon/record_table.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -17,7 +19,7 @@ namespace lexorama::cli {
 namespace {
 
 constexpr const char *kUsage = "Usage: lexorama-cli convert IN.pls OUT.pls|OUT.lst|OUT.dic|OUT.txt [--no-bom]\n"
-                               "       lexorama-cli convert IN.pls OUT.pls --standard [--alphabet ipa|x-sampa]\n";
+                               "       lexorama-cli convert IN.pls OUT.pls --standard [--alphabet ipa|x-sampa] [--engine NAME]\n";
 
 bool isPls(const std::string &path)
 {
@@ -29,6 +31,7 @@ struct ConvertOptions {
     bool noBom = false;
     bool standard = false;
     std::optional<std::string> alphabet;
+    std::optional<std::string> engine;
 };
 
 std::optional<ConvertOptions> parseOptions(const std::vector<std::string> &args)
@@ -41,6 +44,8 @@ std::optional<ConvertOptions> parseOptions(const std::vector<std::string> &args)
             options.standard = true;
         else if (args[i] == "--alphabet" && i + 1 < args.size())
             options.alphabet = args[++i];
+        else if (args[i] == "--engine" && i + 1 < args.size())
+            options.engine = args[++i];
         else if (args[i].starts_with("--"))
             return std::nullopt;
         else
@@ -64,11 +69,30 @@ int convertToStandard(const ConvertOptions &options, std::ostream &err)
         err << "--standard writes OUT.pls, always without byte-order mark\n" << kUsage;
         return BadUsage;
     }
+    std::optional<check::EngineProfile> engine;
+    if (options.engine) {
+        engine = check::EngineProfile::named(*options.engine);
+        if (!engine) {
+            err << "unknown engine: " << *options.engine << '\n' << kUsage;
+            return BadUsage;
+        }
+        const std::string_view asked = exchange::plsAlphabetName(*alphabet);
+        if (engine->notation == check::EngineProfile::Notation::Ipa
+            && std::find(engine->alphabets.begin(), engine->alphabets.end(), asked) == engine->alphabets.end()) {
+            err << engine->title << " does not take alphabet " << asked << '\n' << kUsage;
+            return BadUsage;
+        }
+    }
     lexicon::RecordTable table(lexicon::lexiconLayout());
     StreamFeedback feedback(err);
     if (!lexicon::OpenFilePLS(table, options.files[0], feedback))
         return BadInput;
-    const exchange::StandardPlsResult result = exchange::StandardPlsExport::writeFile(table, *alphabet, options.files[1]);
+    const exchange::StandardPlsResult result =
+        exchange::StandardPlsExport::writeFile(table, *alphabet, options.files[1], engine ? &*engine : nullptr);
+    if (engine && !engine->remark.empty())
+        err << engine->remark << '\n';
+    for (const std::string &change : result.changes)
+        err << "изменено: " << change << '\n';
     for (const std::string &problem : result.problems)
         err << problem << '\n';
     if (!result.ok()) {
@@ -86,7 +110,7 @@ int convertToStandard(const ConvertOptions &options, std::ostream &err)
 int convertCommand(const std::vector<std::string> &args, std::ostream &, std::ostream &err)
 {
     const std::optional<ConvertOptions> options = parseOptions(args);
-    if (!options || (options->alphabet && !options->standard)) {
+    if (!options || ((options->alphabet || options->engine) && !options->standard)) {
         err << kUsage;
         return BadUsage;
     }

@@ -5,6 +5,9 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <cctype>
+#include <optional>
+
 namespace lexorama {
 
 namespace {
@@ -27,15 +30,50 @@ const icu::Locale &russian()
     return locale;
 }
 
+// Lower case of a text of Russian and ASCII letters only, the common case, without the round trip
+// through UTF-16; empty for any other text. Folding and lowering agree on these letters.
+std::optional<std::string> russianLowerCase(std::string_view text)
+{
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        auto b = static_cast<unsigned char>(out[i]);
+        if (b < 0x80) {
+            out[i] = static_cast<char>(std::tolower(b));
+            continue;
+        }
+        if (i + 1 >= out.size() || (b != 0xD0 && b != 0xD1))
+            return std::nullopt;
+        auto &next = reinterpret_cast<unsigned char &>(out[++i]);
+        const bool basic = b == 0xD0 ? next == 0x81 || (next >= 0x90 && next <= 0xBF) // Ё, А..п
+                                     : next >= 0x80 && next <= 0x9F;                  // р..я, ѐ..џ
+        if (!basic)
+            return std::nullopt;
+        if (b == 0xD0 && next >= 0x90 && next <= 0x9F) // А..П
+            next += 0x20;
+        else if (b == 0xD0 && next >= 0xA0 && next <= 0xAF) { // Р..Я
+            out[i - 1] = static_cast<char>(0xD1);
+            next -= 0x20;
+        } else if (b == 0xD0 && next == 0x81) { // Ё
+            out[i - 1] = static_cast<char>(0xD1);
+            next = 0x91;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::string foldCase(std::string_view text)
 {
+    if (std::optional<std::string> lowered = russianLowerCase(text))
+        return std::move(*lowered);
     return toUtf8(fromUtf8(text).foldCase());
 }
 
 std::string toLower(std::string_view text)
 {
+    if (std::optional<std::string> lowered = russianLowerCase(text))
+        return std::move(*lowered);
     return toUtf8(fromUtf8(text).toLower(russian()));
 }
 

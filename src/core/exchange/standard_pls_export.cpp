@@ -1,5 +1,7 @@
 #include "exchange/standard_pls_export.h"
 
+#include "check/code_points.h"
+#include "check/engine_spelling.h"
 #include "common/atomic_file.h"
 #include "common/utf8.h"
 #include "exchange/plain_spelling.h"
@@ -12,9 +14,13 @@
 #include "lexicon/xml_escape.h"
 #include "phonetics/xsampa.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <regex>
 
@@ -45,11 +51,21 @@ std::string languageOf(const lexicon::RecordTable &table)
     return lang && std::regex_match(*lang, tag) ? *lang : std::string(kDefaultLanguage);
 }
 
-std::string rootStartTag(PlsAlphabet alphabet, const std::string &language)
+std::string decomposed(std::string_view text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2 *nfd = icu::Normalizer2::getNFDInstance(status);
+    std::string out;
+    nfd->normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))), status)
+        .toUTF8String(out);
+    return U_SUCCESS(status) ? out : std::string(text);
+}
+
+std::string rootStartTag(std::string_view alphabet, const std::string &language)
 {
     return "<lexicon version=\"1.0\" xmlns=\"" + std::string(ownRootValue("id")) + "\" xmlns:xsi=\""
         + std::string(ownRootValue("xmlns:xsi")) + "\" xsi:schemaLocation=\""
-        + std::string(ownRootValue("xsi:schemaLocation")) + "\" alphabet=\"" + std::string(plsAlphabetName(alphabet))
+        + std::string(ownRootValue("xsi:schemaLocation")) + "\" alphabet=\"" + std::string(alphabet)
         + "\" xml:lang=\"" + language + "\">\r\n";
 }
 
@@ -77,7 +93,12 @@ std::string characterXmlCannotHold(std::string_view text)
 
 class EntryWriter {
 public:
-    EntryWriter(PlsAlphabet alphabet, StandardPlsResult &result) : alphabet_(alphabet), result_(result) {}
+    EntryWriter(PlsAlphabet alphabet, const check::EngineProfile *engine, StandardPlsResult &result)
+        : alphabet_(alphabet), engine_(engine), result_(result)
+    {
+        if (engine_)
+            spelling_.emplace(*engine_);
+    }
 
     // Adds the record's lexeme, or says why it cannot; false when no file can be written.
     bool write(const lexicon::Record &record, std::size_t number)
@@ -98,16 +119,18 @@ public:
             result_.problems.push_back(place + ": нет ни транскрипции, ни алиаса — не записана");
             return true;
         }
+        bytes_.clear();
         bytes_ += "  <lexeme>\r\n";
         graphemes(record);
         phoneme(record.text(lexicon::PhonemeField), place);
-        element("alias", {}, record.text(lexicon::Alias));
+        alias(record.text(lexicon::Alias), place);
         bytes_ += "  </lexeme>\r\n";
+        entries_.push_back(std::move(bytes_));
         ++result_.written;
         return true;
     }
 
-    std::string &bytes() { return bytes_; }
+    std::vector<std::string> &entries() { return entries_; }
 
 private:
     static std::string_view fieldName(std::size_t field)
@@ -117,10 +140,11 @@ private:
         return names[field];
     }
 
-    void element(std::string_view name, std::string_view attributes, std::string_view text)
+    void element(std::string_view name, std::string_view attributes, std::string_view value)
     {
-        if (text.empty())
+        if (value.empty())
             return;
+        const std::string text = engine_ && engine_->decomposed ? decomposed(value) : std::string(value);
         bytes_ += "    <";
         bytes_ += name;
         bytes_ += attributes;
@@ -143,9 +167,47 @@ private:
                 }
     }
 
-    void phoneme(std::string_view ipa, const std::string &place)
+    void alias(std::string_view text, const std::string &place)
     {
-        if (alphabet_ == PlsAlphabet::Ipa || ipa.empty()) {
+        if (engine_ && engine_->maxAliasCharacters && check::characterCount(text) > *engine_->maxAliasCharacters)
+            result_.problems.push_back(place + ": алиас длиннее " + std::to_string(*engine_->maxAliasCharacters)
+                                       + " знаков, предела " + engine_->title);
+        element("alias", {}, text);
+    }
+
+    // The transcription written the engine's way; what changed and what could not is listed.
+    std::string forEngine(std::string_view ipa, const std::string &place)
+    {
+        const check::EngineText spelled = spelling_->spell(ipa);
+        std::string changed, unknown;
+        for (const check::SymbolUse &use : spelled.changed) {
+            const std::string symbol = "«" + check::visibleText(ipa.substr(use.offset, use.length)) + "»";
+            if (use.mapping)
+                changed += (changed.empty() ? "" : ", ") + symbol + " → «" + use.mapping->to + "»";
+            else
+                unknown += (unknown.empty() ? "" : ", ") + symbol;
+        }
+        if (!changed.empty())
+            result_.changes.push_back(place + ": " + changed);
+        if (!unknown.empty())
+            result_.problems.push_back(place + ": " + engine_->title + " не знает " + unknown
+                                       + ", замены нет — оставлено как есть");
+        if (engine_->maxPhonemeCharacters && check::characterCount(spelled.text) > *engine_->maxPhonemeCharacters)
+            result_.problems.push_back(place + ": транскрипция длиннее " + std::to_string(*engine_->maxPhonemeCharacters)
+                                       + " знаков, предела " + engine_->title);
+        return spelled.text;
+    }
+
+    void phoneme(std::string_view value, const std::string &place)
+    {
+        std::string mapped;
+        std::string_view ipa = value;
+        if (spelling_ && !value.empty()) {
+            mapped = forEngine(value, place);
+            ipa = mapped;
+        }
+        const bool engineCodes = engine_ && engine_->notation != check::EngineProfile::Notation::Ipa;
+        if (alphabet_ == PlsAlphabet::Ipa || ipa.empty() || engineCodes) {
             element("phoneme", {}, ipa);
             return;
         }
@@ -163,36 +225,119 @@ private:
     }
 
     PlsAlphabet alphabet_;
+    const check::EngineProfile *engine_;
+    std::optional<check::EngineSpelling> spelling_;
     StandardPlsResult &result_;
     std::string bytes_;
+    std::vector<std::string> entries_;
 };
+
+// The language written: the file's, unless the engine takes another.
+std::string languageFor(const lexicon::RecordTable &table, const check::EngineProfile *engine, StandardPlsResult &result)
+{
+    std::string language = languageOf(table);
+    if (!engine || engine->languages.empty()
+        || std::find(engine->languages.begin(), engine->languages.end(), language) != engine->languages.end())
+        return language;
+    result.changes.push_back("xml:lang «" + language + "» → «" + engine->languages.front() + "»: " + engine->title
+                             + " принимает только " + engine->languages.front());
+    return engine->languages.front();
+}
+
+std::string_view alphabetFor(PlsAlphabet alphabet, const check::EngineProfile *engine)
+{
+    if (engine && engine->notation != check::EngineProfile::Notation::Ipa && !engine->alphabets.empty())
+        return engine->alphabets.front();
+    return plsAlphabetName(alphabet);
+}
+
+// The size of a file as the engine counts it.
+std::size_t sizeFor(const check::EngineProfile &engine, std::string_view bytes)
+{
+    return engine.maxLexiconBytes ? bytes.size() : check::characterCount(bytes);
+}
+
+std::optional<std::size_t> sizeLimit(const check::EngineProfile *engine)
+{
+    if (!engine)
+        return std::nullopt;
+    return engine->maxLexiconBytes ? engine->maxLexiconBytes : engine->maxLexiconCharacters;
+}
+
+// Entries grouped into files that each stay within the engine's size, in order.
+std::vector<std::string> split(const std::string &head, const std::vector<std::string> &entries,
+                               const check::EngineProfile &engine, std::size_t limit, StandardPlsResult &result)
+{
+    constexpr std::string_view tail = "</lexicon>\r\n";
+    const std::size_t frame = sizeFor(engine, head) + tail.size();
+    std::vector<std::string> parts;
+    std::string part = head;
+    std::size_t size = frame;
+    for (const std::string &entry : entries) {
+        const std::size_t entrySize = sizeFor(engine, entry);
+        if (size > frame && size + entrySize > limit) {
+            parts.push_back(part + std::string(tail));
+            part = head;
+            size = frame;
+        }
+        part += entry;
+        size += entrySize;
+        if (size > limit)
+            result.problems.push_back("файл " + std::to_string(parts.size() + 1) + ": одна запись больше предела "
+                                      + engine.title + " (" + std::to_string(limit) + ")");
+    }
+    parts.push_back(part + std::string(tail));
+    return parts;
+}
 
 } // namespace
 
-StandardPlsResult StandardPlsExport::build(const lexicon::RecordTable &table, PlsAlphabet alphabet)
+StandardPlsResult StandardPlsExport::build(const lexicon::RecordTable &table, PlsAlphabet alphabet,
+                                           const check::EngineProfile *engine)
 {
     StandardPlsResult result;
-    EntryWriter entries(alphabet, result);
-    std::string &out = entries.bytes();
-    out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
-    out += rootStartTag(alphabet, languageOf(table));
+    EntryWriter writer(alphabet, engine, result);
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        + rootStartTag(alphabetFor(alphabet, engine), languageFor(table, engine, result));
     for (std::size_t row = 0; row < table.recordCount(); ++row)
-        if (!entries.write(table.recordAt(row), row + 1))
+        if (!writer.write(table.recordAt(row), row + 1))
             return result;
-    out += "</lexicon>\r\n";
-    result.bytes = std::move(out);
+    std::size_t size = head.size();
+    for (const std::string &entry : writer.entries())
+        size += entry.size();
+    result.bytes.reserve(size + 16);
+    result.bytes = head;
+    for (const std::string &entry : writer.entries())
+        result.bytes += entry;
+    result.bytes += "</lexicon>\r\n";
+    if (const std::optional<std::size_t> limit = sizeLimit(engine); limit && sizeFor(*engine, result.bytes) > *limit)
+        result.parts = split(head, writer.entries(), *engine, *limit, result);
     return result;
 }
 
 StandardPlsResult StandardPlsExport::writeFile(const lexicon::RecordTable &table, PlsAlphabet alphabet,
-                                               const std::string &path)
+                                               const std::string &path, const check::EngineProfile *engine)
 {
-    StandardPlsResult result = build(table, alphabet);
+    StandardPlsResult result = build(table, alphabet, engine);
     if (!result.ok())
         return result;
-    result.error = AtomicFile::write(path, result.bytes);
+    if (result.parts.empty())
+        result.paths.push_back(path);
+    const std::filesystem::path whole(path);
+    for (std::size_t i = 0; i < result.parts.size(); ++i)
+        result.paths.push_back((whole.parent_path() / (whole.stem().string() + "-" + std::to_string(i + 1)
+                                                       + whole.extension().string())).string());
+    for (std::size_t i = 0; i < result.paths.size() && result.ok(); ++i)
+        result.error = AtomicFile::write(result.paths[i], result.parts.empty() ? result.bytes : result.parts[i]);
     if (!result.ok())
         result.error = "ERROR: " + result.error;
+    else if (!result.parts.empty()) {
+        std::string names;
+        for (const std::string &written : result.paths)
+            names += (names.empty() ? "" : ", ") + std::filesystem::path(written).filename().string();
+        result.changes.push_back("словарь больше предела " + engine->title + ", разделён на "
+                                 + std::to_string(result.parts.size()) + " файла: " + names);
+    }
     return result;
 }
 

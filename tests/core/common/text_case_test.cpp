@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         CaseRow{"istanbul", "istanbul", "ISTANBUL", "Istanbul"},
         CaseRow{"«москва»", "«москва»", "«МОСКВА»", "«москва»"}, // only the very first character
         CaseRow{"𐐨𐐯", "𐐨𐐯", "𐐀𐐇", "𐐀𐐯"},                   // four-byte letters (Deseret)
+        CaseRow{"ПЯТЬ Жуков", "пять жуков", "ПЯТЬ ЖУКОВ", "ПЯТЬ Жуков"},          // А..П and Р..Я
+        CaseRow{"ЂАЉѠ", "ђаљѡ", "ЂАЉѠ", "ЂАЉѠ"},           // Cyrillic beyond the Russian letters
         CaseRow{"", "", "", ""}));
 
 TEST(TextCaseTest, CapitalizeFirstLeavesTextThatIsNotUtf8AsItIs)
