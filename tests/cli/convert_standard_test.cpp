@@ -108,7 +108,7 @@ TEST(ConvertStandard, WritesForAnEngine)
     } cases[] = {
         {"polly", "<phoneme>ɕ:ˈukə</phoneme>", "изменено: запись 1 «щука»: «ɕː» → «ɕ:»"},
         {"azure", "<phoneme>ɕːˈukə</phoneme>", "изменено: xml:lang «ru» → «ru-RU»"},
-        {"espeak-ng", "alphabet=\"espeak\" xml:lang=\"ru\">", "изменено: запись 1 «щука»: «ɕː» → «S;»"},
+        {"espeak-ng", "alphabet=\"x-espeak\" xml:lang=\"ru\">", "изменено: запись 1 «щука»: «ɕː» → «S;»"},
         {"espeak-ng", "<phoneme>S;|'u|k|@</phoneme>", "espeak-ng reads no PLS"},
     };
     for (const auto &c : cases) {
