@@ -108,8 +108,8 @@ TEST(ConvertStandard, WritesForAnEngine)
     } cases[] = {
         {"polly", "<phoneme>ɕ:ˈukə</phoneme>", "изменено: запись 1 «щука»: «ɕː» → «ɕ:»"},
         {"azure", "<phoneme>ɕːˈukə</phoneme>", "изменено: xml:lang «ru» → «ru-RU»"},
-        {"espeak-ng", "alphabet=\"espeak\" xml:lang=\"ru\">", "изменено: запись 1 «щука»: «ɕː» → «S;»"},
-        {"espeak-ng", "<phoneme>S;|'u|k|@</phoneme>", "espeak-ng reads no PLS"},
+        {"espeak-ng", "alphabet=\"x-espeak\" xml:lang=\"ru\">", "изменено: запись 1 «щука»: «ɕː» → «S;»"},
+        {"espeak-ng", "<phoneme>S;|'u|k|@</phoneme>", "espeak-ng не читает PLS"},
     };
     for (const auto &c : cases) {
         const CliRun r = runCliCaptured({"convert", dir.file("in.pls"), dir.file("out.pls"), "--standard", "--engine", c.engine});

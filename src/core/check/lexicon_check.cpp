@@ -19,6 +19,7 @@ namespace lexorama::check {
 std::vector<Finding> LexiconCheck::run(const lexicon::RecordTable &table) const
 {
     std::vector<Finding> findings;
+    findings.reserve(table.recordCount());
     FindingSink sink(findings);
     std::optional<EngineSpelling> engine;
     if (options_.engine)

@@ -72,18 +72,25 @@ void SymbolCheck::checkEngine(std::string_view phoneme, FindingSink &sink) const
         }
         if (!use.mapping || (use.mapping->exact && !ownNotation))
             continue;
-        const std::string written = use.mapping->to.empty() ? "ничего (знак опускается)" : quoted(use.mapping->to);
         std::optional<Fix> fix;
         if (ownNotation)
             fix = Fix{use.offset, use.length, use.mapping->to, use.mapping->exact};
-        if (use.mapping->exact)
-            sink.add("ENG-MAP", Severity::Note, lexicon::PhonemeField, phoneme, use.offset,
-                     profile.title + " пишет " + quoted(symbol) + " как " + written, std::move(fix));
-        else
-            sink.add("ENG-NEAR", Severity::Warning, lexicon::PhonemeField, phoneme, use.offset,
-                     "у " + profile.title + " нет звука " + quoted(symbol) + "; ближайший: " + written,
-                     std::move(fix));
+        sink.add(use.mapping->exact ? "ENG-MAP" : "ENG-NEAR", use.mapping->exact ? Severity::Note : Severity::Warning,
+                 lexicon::PhonemeField, phoneme, use.offset, engineMessage(symbol, use.mapping->exact), std::move(fix));
     }
+}
+
+const std::string &SymbolCheck::engineMessage(std::string_view symbol, bool exact) const
+{
+    std::string &message = engineMessages_[std::string(symbol)];
+    if (message.empty()) {
+        const EngineProfile &profile = engine_->profile();
+        const SymbolMapping &mapping = *profile.mapping(symbol);
+        const std::string written = mapping.to.empty() ? "ничего (знак опускается)" : quoted(mapping.to);
+        message = exact ? profile.title + " пишет " + quoted(symbol) + " как " + written
+                        : "у " + profile.title + " нет звука " + quoted(symbol) + "; ближайший: " + written;
+    }
+    return message;
 }
 
 } // namespace lexorama::check

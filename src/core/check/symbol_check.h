@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace lexorama::check {
 
@@ -21,8 +23,11 @@ private:
     void checkProgramAlphabet(std::string_view phoneme, FindingSink &sink) const;
     void checkEngine(std::string_view phoneme, FindingSink &sink) const;
     bool engineReadsAt(std::string_view phoneme, std::size_t offset) const;
+    /// The message of an engine finding on a symbol, made once a symbol.
+    const std::string &engineMessage(std::string_view symbol, bool exact) const;
 
     const EngineSpelling *engine_;
+    mutable std::unordered_map<std::string, std::string> engineMessages_;
 };
 
 } // namespace lexorama::check

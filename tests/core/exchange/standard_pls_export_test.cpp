@@ -3,6 +3,7 @@
 // of the test data validated against the PLS schema and read back.
 #include "exchange/standard_pls_export.h"
 
+#include "check/engine_profile.h"
 #include "exchange/plain_spelling.h"
 #include "exchange/xsampa_reading.h"
 #include "lexicon/lexicon_layout.h"
@@ -263,6 +264,28 @@ TEST(StandardPlsExportTest, RealLexiconsValidateAndReadBack)
             ++files;
         }
     EXPECT_GE(files, 10u);
+}
+
+// Written for each engine, every real lexicon (each file of it, when split) is still valid PLS.
+TEST(StandardPlsExportTest, RealLexiconsForEachEngineValidate)
+{
+    if (!haveXmllint())
+        GTEST_SKIP() << "xmllint is not installed";
+    test::TempDir dir;
+    for (const std::string &name : check::EngineProfile::names()) {
+        const check::EngineProfile engine = *check::EngineProfile::named(name);
+        for (const fs::directory_entry &entry : fs::directory_iterator(test::dataFile("lexicon/pls"))) {
+            if (entry.path().extension() != ".pls" && entry.path().extension() != ".xml")
+                continue;
+            RecordTable table(lexicon::lexiconLayout());
+            test::EventFeedback feedback;
+            ASSERT_TRUE(lexicon::OpenFilePLS(table, entry.path().string(), feedback)) << entry.path();
+            const StandardPlsResult result = StandardPlsExport::writeFile(table, PlsAlphabet::Ipa, dir.file("out.pls"), &engine);
+            ASSERT_TRUE(result.ok()) << entry.path() << ": " << result.error;
+            for (const std::string &path : result.paths)
+                EXPECT_EQ(schemaErrors(path, dir), "") << name << " " << entry.path() << " " << path;
+        }
+    }
 }
 
 } // namespace
