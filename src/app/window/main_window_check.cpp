@@ -91,7 +91,7 @@ void MainWindow::applyCheckFixes(const check::FindingFixes::Pick &pick, const st
     std::size_t fixed = 0;
     {
         const lexicon::UndoStep step(history_, stepName);
-        fixed = check::FindingFixes::apply(Table1, CheckView->findings(), pick);
+        fixed = check::FindingFixes::apply(Table1, CheckView->findings(), pick).size();
     }
     runCheck(); // the findings' places change with the fixes
     showStatus(QStringLiteral("Исправлено: ") + QString::number(fixed) + QLatin1Char('.'));

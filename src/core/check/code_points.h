@@ -7,6 +7,9 @@
 
 namespace lexorama::check {
 
+/// The vowels written in upper case to mark the stress.
+constexpr std::u32string_view kStressedVowels = U"АЕЁИОУЫЭЮЯ";
+
 /// One character of a UTF-8 text: its code point and its bytes.
 struct CodePoint {
     char32_t value = 0;

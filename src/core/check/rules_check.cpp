@@ -25,7 +25,6 @@ std::string comparable(std::string_view text)
     return out;
 }
 
-constexpr std::u32string_view kStressedVowels = U"АЕЁИОУЫЭЮЯ";
 
 // A spelling the rules can read: Russian letters, blanks and hyphens, at most one stressed vowel a word.
 bool readable(std::string_view spelling)

@@ -16,7 +16,6 @@ namespace lexorama::check {
 namespace {
 
 constexpr std::u32string_view kIpaVowels = U"aäɑæeɛiɨoɵuʉɐəɪʊᵻʌɔy@";
-constexpr std::u32string_view kStressedVowels = U"АЕЁИОУЫЭЮЯ";
 constexpr char32_t kPrimaryStress = U'ˈ';
 
 bool isIpaVowel(char32_t c) { return kIpaVowels.find(c) != std::u32string_view::npos; }

@@ -2,6 +2,7 @@
 
 #include "lexicon/markup_serializer.h"
 #include "lexicon/xml_escape.h"
+#include "lexicon/xml_text_node.h"
 
 #include <pugixml.hpp>
 
@@ -15,11 +16,6 @@ constexpr const char *kAlphabet = "alphabet";
 constexpr unsigned kOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_comments
     | pugi::parse_pi | pugi::parse_wconv_attribute;
 
-bool isText(const pugi::xml_node &node)
-{
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
-}
-
 std::unique_ptr<pugi::xml_document> parsed(std::string_view markup, unsigned options)
 {
     auto doc = std::make_unique<pugi::xml_document>();
@@ -32,7 +28,7 @@ std::unique_ptr<pugi::xml_document> parsed(std::string_view markup, unsigned opt
 pugi::xml_node afterValue(const pugi::xml_node &element)
 {
     const pugi::xml_node first = element.first_child();
-    return isText(first) ? first.next_sibling() : first;
+    return lexicon::isTextNode(first) ? first.next_sibling() : first;
 }
 
 } // namespace
@@ -92,7 +88,7 @@ std::vector<phonetics::UnknownSymbol> PhonemeElement::convertToIpa()
     std::vector<phonetics::UnknownSymbol> unknown;
     std::vector<std::string> texts;
     for (pugi::xml_node child = element().first_child(); child; child = child.next_sibling()) {
-        if (!isText(child))
+        if (!lexicon::isTextNode(child))
             continue;
         phonetics::AlphabetConversion ipa = phonetics::XSampa::toIpa(child.value());
         unknown.insert(unknown.end(), ipa.unknown.begin(), ipa.unknown.end());
@@ -102,7 +98,7 @@ std::vector<phonetics::UnknownSymbol> PhonemeElement::convertToIpa()
         return unknown;
     auto text = texts.begin();
     for (pugi::xml_node child = element().first_child(); child; child = child.next_sibling())
-        if (isText(child))
+        if (lexicon::isTextNode(child))
             child.set_value((text++)->c_str());
     return unknown;
 }
@@ -127,7 +123,7 @@ std::string PhonemeElement::attributes() const
 std::string PhonemeElement::value() const
 {
     const pugi::xml_node first = element().first_child();
-    return isText(first) ? first.value() : "";
+    return lexicon::isTextNode(first) ? first.value() : "";
 }
 
 std::string PhonemeElement::rest() const

@@ -4,6 +4,7 @@
 #include "lexicon/parse_arena.h"
 #include "lexicon/xml_encoding.h"
 #include "lexicon/xml_error_text.h"
+#include "lexicon/xml_text_node.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,18 +21,13 @@ namespace {
 constexpr unsigned kParseOptions =
     pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_embed_pcdata;
 
-bool isText(const pugi::xml_node &node)
-{
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
-}
-
 // The text of an element's first child node; none when the element is empty or starts with
 // markup.
 std::optional<std::string_view> firstText(const pugi::xml_node &element)
 {
     if (const char *embedded = element.value(); *embedded)
         return embedded;
-    if (const pugi::xml_node first = element.first_child(); isText(first))
+    if (const pugi::xml_node first = element.first_child(); lexicon::isTextNode(first))
         return first.value();
     return std::nullopt;
 }

@@ -1,15 +1,11 @@
 #include "lexicon/markup_serializer.h"
 
 #include "lexicon/xml_escape.h"
+#include "lexicon/xml_text_node.h"
 
 namespace lexorama::lexicon {
 
 namespace {
-
-bool isText(const pugi::xml_node &node)
-{
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
-}
 
 void appendIndent(std::string &out, int depth)
 {
@@ -74,7 +70,7 @@ bool MarkupSerializer::holdsText(const pugi::xml_node &element)
     if (*element.value())
         return true; // a first text, kept by the parser as the element's value
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-        if (isText(child))
+        if (isTextNode(child))
             return true;
     return false;
 }

@@ -6,6 +6,7 @@
 #include "lexicon/pls_frame.h"
 #include "lexicon/pls_root.h"
 #include "lexicon/xml_escape.h"
+#include "lexicon/xml_text_node.h"
 
 #include <cstring>
 #include <deque>
@@ -30,11 +31,6 @@ std::optional<LexiconField> fieldOf(const char *name)
         if (name[0] == elementName[0] && elementName == name)
             return field;
     return std::nullopt;
-}
-
-bool isText(const pugi::xml_node &node)
-{
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
 bool isBlank(const char *text)
@@ -73,7 +69,7 @@ FirstText firstText(const pugi::xml_node &element)
         return {embedded, first};
     if (!first)
         return {std::string_view(), first};
-    if (isText(first))
+    if (isTextNode(first))
         return {std::string_view(first.value()), first.next_sibling()};
     return {std::nullopt, first};
 }

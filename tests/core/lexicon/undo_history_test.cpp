@@ -55,7 +55,7 @@ void editWord(RecordTable &t, std::size_t row, std::string_view phoneme)
     t.post();
 }
 
-void addWord(RecordTable &t, std::string_view grapheme)
+void appendWord(RecordTable &t, std::string_view grapheme)
 {
     t.append();
     t.setText(Grapheme, grapheme);
@@ -103,7 +103,7 @@ std::vector<Script> scripts()
     return {
         {"an edit, an addition and a deletion", none, {
             [](RecordTable &t, UndoHistory &) { editWord(t, 1, "x"); },
-            [](RecordTable &t, UndoHistory &) { addWord(t, "в"); },
+            [](RecordTable &t, UndoHistory &) { appendWord(t, "в"); },
             [](RecordTable &t, UndoHistory &) { deleteRow(t, 2); },
             [](RecordTable &t, UndoHistory &) { deleteRow(t, 0); },
         }},
@@ -131,9 +131,9 @@ std::vector<Script> scripts()
             },
             [](RecordTable &t, UndoHistory &h) {
                 UndoStep step(h, "смешанный шаг");
-                addWord(t, "ю");
+                appendWord(t, "ю");
                 deleteRow(t, 0);
-                addWord(t, "э");
+                appendWord(t, "э");
                 deleteRow(t, 2);
                 editWord(t, 0, "у");
             },
@@ -267,7 +267,7 @@ TEST_F(UndoHistoryTest, StepsAreNamedAfterWhatTheyDid)
     EXPECT_EQ(h.undoName(), "");
     editWord(t, 0, "x");
     EXPECT_EQ(h.undoName(), "изменение записи");
-    addWord(t, "в");
+    appendWord(t, "в");
     EXPECT_EQ(h.undoName(), "добавление записи");
     t.deleteRecords({0, 1, 2});
     EXPECT_EQ(h.undoName(), "удаление 3 записей");

@@ -3,17 +3,14 @@
 #include "phonetics/phonetics_user_files.h"
 #include "phonetics/transcriber.h"
 #include "support/temp_dir.h"
+#include "support/recording_feedback.h"
 
 #include <gtest/gtest.h>
 
 namespace lexorama::phonetics {
 namespace {
 
-class RecordingFeedback : public Feedback {
-public:
-    void message(const std::string &text) override { messages.push_back(text); }
-    std::vector<std::string> messages;
-};
+using lexorama::test::RecordingFeedback;
 
 class PhoneticsUserFilesTest : public testing::Test {
 protected:

@@ -2,6 +2,8 @@
 
 #include "lexicon/lexicon_layout.h"
 #include "support/temp_dir.h"
+#include "support/word_forms_fixture.h"
+#include "support/recording_feedback.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +13,9 @@ namespace {
 using lexicon::Grapheme;
 using lexicon::PhonemeField;
 
-const std::string &fixtureBytes()
-{
-    static const std::string bytes = test::readFile(test::dataFile("wordforms/fixture_forms.zlib"));
-    return bytes;
-}
+using lexorama::test::wordFormsFixture;
 
-class RecordingFeedback : public Feedback {
-public:
-    void message(const std::string &text) override { messages.push_back(text); }
-    void status(const std::string &text) override { statuses.push_back(text); }
-    std::vector<std::string> messages;
-    std::vector<std::string> statuses;
-};
+using lexorama::test::RecordingFeedback;
 
 // Marks what it was given, so the test sees which text went to the transcription.
 std::string fakePhoneme(std::string_view word)
@@ -49,7 +41,7 @@ protected:
         return values;
     }
 
-    WordFormsModule module{std::string_view(fixtureBytes())};
+    WordFormsModule module{std::string_view(wordFormsFixture())};
     lexicon::RecordTable table{lexicon::lexiconLayout()};
     RecordingFeedback feedback;
 };

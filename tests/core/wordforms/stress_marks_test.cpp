@@ -7,12 +7,12 @@
 namespace lexorama::wordforms {
 namespace {
 
-struct StressCase {
+struct MarkCase {
     std::string dictionary;
     std::string expected;
 };
 
-class MarkStress : public ::testing::TestWithParam<StressCase> {};
+class MarkStress : public ::testing::TestWithParam<MarkCase> {};
 
 TEST_P(MarkStress, RewritesDictionaryMarks)
 {
@@ -20,17 +20,17 @@ TEST_P(MarkStress, RewritesDictionaryMarks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MarkStress, ::testing::Values(
-    StressCase{"рука',ру'ки", "рукА,рУки"},
-    StressCase{"ёж,её',ещё'", "ёж,еЁ,ещЁ"},
-    StressCase{"ы'э'ю'я'и'у'", "ЫЭЮЯИУ"},
-    StressCase{"а`виаба'за", "`авиабАза"},
-    StressCase{"а'дрес-календа'рь", "Адрес-календАрь"},
-    StressCase{"о`бщежи'тие", "`общежИтие"},
+    MarkCase{"рука',ру'ки", "рукА,рУки"},
+    MarkCase{"ёж,её',ещё'", "ёж,еЁ,ещЁ"},
+    MarkCase{"ы'э'ю'я'и'у'", "ЫЭЮЯИУ"},
+    MarkCase{"а`виаба'за", "`авиабАза"},
+    MarkCase{"а'дрес-календа'рь", "Адрес-календАрь"},
+    MarkCase{"о`бщежи'тие", "`общежИтие"},
     // the replacements run vowel by vowel over the whole text, so a mark moved in front of
     // "а" can be moved again by a later vowel
-    StressCase{"иа`", "`иа"},
-    StressCase{"а", "а"},
-    StressCase{"б'", "б'"}));
+    MarkCase{"иа`", "`иа"},
+    MarkCase{"а", "а"},
+    MarkCase{"б'", "б'"}));
 
 TEST(StressMarks, StripRemovesBothMarks)
 {

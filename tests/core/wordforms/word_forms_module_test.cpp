@@ -2,6 +2,8 @@
 
 #include "support/temp_dir.h"
 #include "wordforms/cp1251.h"
+#include "support/word_forms_fixture.h"
+#include "support/recording_feedback.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +12,16 @@ namespace {
 
 using Forms = std::vector<std::string>;
 
-const std::string &fixtureBytes()
-{
-    static const std::string bytes = test::readFile(test::dataFile("wordforms/fixture_forms.zlib"));
-    return bytes;
-}
+using lexorama::test::wordFormsFixture;
 
 const Forms kLifehack = {"лайфхак", "лайфхака", "лайфхакам", "лайфхаками", "лайфхаках",
                          "лайфхаке", "лайфхаки", "лайфхаков", "лайфхаком", "лайфхаку"};
 
-class RecordingFeedback : public Feedback {
-public:
-    void message(const std::string &text) override { messages.push_back(text); }
-    std::vector<std::string> messages;
-};
+using lexorama::test::RecordingFeedback;
 
 class WordFormsModuleTest : public ::testing::Test {
 protected:
-    WordFormsModule module{std::string_view(fixtureBytes())};
+    WordFormsModule module{std::string_view(wordFormsFixture())};
 };
 
 TEST_F(WordFormsModuleTest, ScloneniePutsStressAndDropsFormsEqualWithoutRegardToCase)
@@ -157,7 +151,7 @@ TEST(WordFormsModule, MissingDictionaryLeavesTheRules)
 
 TEST(WordFormsModule, DamagedDictionaryLeavesTheRules)
 {
-    static const std::string damaged = fixtureBytes().substr(0, fixtureBytes().size() / 2);
+    static const std::string damaged = wordFormsFixture().substr(0, wordFormsFixture().size() / 2);
     WordFormsModule module{std::string_view(damaged)};
     EXPECT_TRUE(module.dictionary().empty());
     EXPECT_NE(module.dictionaryProblem().find("поврежден"), std::string::npos);
