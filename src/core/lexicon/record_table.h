@@ -81,8 +81,9 @@ public:
     void cancel();
     /// Posts a pending edit, as moving the cursor does.
     void checkBrowseMode();
-    /// Assigns what the user typed or imported: the value is cut to the field's width at the
-    /// last whole character that fits.
+    /// Assigns what the user typed: the value is cut to the field's width at the last whole
+    /// character that fits. Commands that make values (tools, imports, transcriptions) use
+    /// setStored: a width limits typing, never a stored value.
     void setText(std::size_t field, std::string_view value);
     /// Assigns a value as it stands (values read from files keep their full length).
     void setStored(std::size_t field, std::optional<std::string_view> value);

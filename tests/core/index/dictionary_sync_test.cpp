@@ -5,6 +5,7 @@
 #include "lexicon/pls_writer.h"
 #include "lexicon/record_table.h"
 #include "support/event_feedback.h"
+#include "support/long_record.h"
 #include "support/temp_dir.h"
 #include "support/xml_information.h"
 
@@ -122,6 +123,27 @@ TEST_F(DictionarySync, OnlyTheFirstEntryOfAWordChangesAndLongWordsSurvive)
     addRecord(lexicon, longWord, "w2", "a.pls");
     EXPECT_EQ(sync().filesWritten, 1u);
     EXPECT_EQ(file("a.pls"), ownFile({{"дом", "second"}, {longWord, "w2"}, {"дом", "d2"}}));
+}
+
+// A width limits typing: an entry whose every value is longer than its field's width gets the
+// lexicon's long transcription whole and keeps the rest.
+TEST_F(DictionarySync, EveryLongValueSurvives)
+{
+    const auto fileOf = [](const lexicon::Record &record) {
+        RecordTable table(lexicon::lexiconLayout());
+        table.appendRecord(record);
+        return lexicon::PlsWriter::write(table, true, lexicon::PlsWriter::today());
+    };
+    lexicon::Record entry = test::longRecord();
+    test::writeFile(dir.file("a.pls"), fileOf(entry));
+    lexicon::Record synchronised = entry;
+    synchronised.setValue(lexicon::PhonemeField, test::longValue(lexicon::PhonemeField) + "ˈa");
+    synchronised.setValue(lexicon::Comment, "a.pls");
+    lexicon.appendRecord(synchronised);
+    EXPECT_EQ(sync().filesWritten, 1u);
+    entry.setValue(lexicon::PhonemeField, synchronised.value(lexicon::PhonemeField));
+    EXPECT_EQ(file("a.pls"), fileOf(entry));
+    EXPECT_TRUE(lexicon.recordAt(0) == synchronised);
 }
 
 TEST_F(DictionarySync, AnotherProgramsFileKeepsEverythingElse)
