@@ -11,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -292,6 +293,71 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"BrokenTargetCopy", "b.pls", "<lexicon><lexeme>", false},
                     FailureCase{"BrokenTargetMove", "b.pls", "<lexicon><lexeme>", true}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+// The lexicon's own file, by any name that leads to it, is no target: what a copy or a move
+// appended there would be lost at the lexicon's next save.
+TEST_F(PlsTransferTest, TheLexiconsOwnFileIsRefusedByAnyName)
+{
+    const std::string own = dir.file("own.pls");
+    test::writeFile(own, kOwnTarget);
+    std::filesystem::create_symlink(own, dir.file("link.pls"));
+    std::filesystem::create_hard_link(own, dir.file("hard.pls"));
+    std::filesystem::create_directory(dir.file("sub"));
+    for (const std::string &name : {own, dir.file("link.pls"), dir.file("hard.pls"), dir.file("sub/../own.pls")}) {
+        for (const bool moving : {false, true}) {
+            target = name;
+            mark({0, 1});
+            const TransferResult result = moving ? move() : copy();
+            EXPECT_EQ(result.error, PlsTransfer::ownFileMessage(name)) << name;
+            EXPECT_EQ(lexicon.recordCount(), 3u) << name;
+            EXPECT_EQ(test::readFile(own), kOwnTarget) << name;
+        }
+    }
+    // Another file is a target as before.
+    target = dir.file("other.pls");
+    EXPECT_TRUE(PlsTransfer::copyTo(lexicon, scratch, target, TransferScope::Marked, feedback, own).ok());
+}
+
+// Undoing a move takes the records out of the target again, exactly as it was, and only while the
+// target holds what the move wrote.
+TEST_F(PlsTransferTest, TakeBackPutsTheTargetBackOnlyWhileItIsAsTheMoveLeftIt)
+{
+    struct Row {
+        const char *name;
+        std::optional<std::string> before; // none: no target file yet
+        std::function<void()> meanwhile;
+        bool takenBack;
+    };
+    const std::vector<Row> rows = {
+        {"existing target", kOwnTarget, [] {}, true},
+        {"new target", std::nullopt, [] {}, true},
+        {"changed since", kOwnTarget, [this] { test::writeFile(target, test::readFile(target) + "\n"); }, false},
+        {"removed since", kOwnTarget, [this] { std::filesystem::remove(target); }, false},
+    };
+    for (const Row &row : rows) {
+        std::filesystem::remove(target);
+        if (row.before)
+            test::writeFile(target, *row.before);
+        lexicon.clearMarks();
+        mark({lexicon.bookmarkAt(0)});
+        const TransferResult result = move();
+        ASSERT_TRUE(result.ok()) << row.name << ": " << result.error;
+        row.meanwhile();
+        const bool exists = std::filesystem::exists(target);
+        const std::string left = exists ? test::readFile(target) : std::string();
+        const std::string error = PlsTransfer::takeBack(result.change);
+        EXPECT_EQ(error.empty(), row.takenBack) << row.name << ": " << error;
+        if (!row.takenBack) {
+            EXPECT_EQ(std::filesystem::exists(target), exists) << row.name;
+            if (exists)
+                EXPECT_EQ(test::readFile(target), left) << row.name;
+        } else if (row.before) {
+            EXPECT_EQ(test::readFile(target), *row.before) << row.name;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(target)) << row.name;
+        }
+    }
+}
 
 TEST(PlsTransferName, IsTheFileNameWithoutFolderAndLastExtensionInLowerCase)
 {
