@@ -98,6 +98,7 @@ std::string_view Dbf7Table::value(std::uint32_t row, std::size_t column) const
 void Dbf7Table::deleteAll()
 {
     records_.clear();
+    trailer_.clear();
     recordCount_ = 0;
 }
 
@@ -109,7 +110,7 @@ std::size_t Dbf7Table::headerSize() const
 std::string Dbf7Table::image() const
 {
     std::string out;
-    out.reserve(headerSize() + records_.size() + 1);
+    out.reserve(headerSize() + records_.size() + 1 + trailer_.size());
     writeImage([&out](std::string_view piece) { out += piece; });
     return out;
 }
@@ -136,6 +137,8 @@ void Dbf7Table::writeImage(const std::function<void(std::string_view)> &write) c
     write(header);
     write(records_);
     write(std::string_view(&layout::kEndOfFile, 1));
+    if (!trailer_.empty())
+        write(trailer_);
 }
 
 Dbf7Table::ReadResult Dbf7Table::fromImage(std::string_view bytes)

@@ -3,6 +3,7 @@
 #include "common/utf8.h"
 #include "index/dbf_character.h"
 #include "index/dictionary_index_table.h"
+#include "index/full_texts_block.h"
 
 namespace lexorama::index {
 
@@ -16,6 +17,11 @@ void DictionaryIndex::open(Dbf7Table table, FullTexts full)
     close();
     table_ = std::make_unique<Dbf7Table>(std::move(table));
     byWord_ = std::make_unique<CharKeyIndex>(*table_, kGrapheme);
+    if (full.complete) {
+        table_->setTrailer(FullTextsBlock::encode(full));
+    } else if (FullTextsBlock::Decoded kept = FullTextsBlock::decode(*table_); kept.texts) {
+        full = std::move(*kept.texts);
+    }
     full_ = std::move(full);
 }
 

@@ -3,6 +3,8 @@
 #include "common/atomic_file.h"
 #include "common/huge_pages.h"
 #include "index/dbf7_layout.h"
+#include "index/dictionary_index_table.h"
+#include "index/full_texts_block.h"
 #include "lexicon/whole_file.h"
 
 #include <zlib.h>
@@ -186,9 +188,22 @@ Dbf7Table::ReadResult IndexFile::load(const std::string &path, std::size_t maxIm
         result.error = path + ": " + error;
         return result;
     }
-    result = Dbf7Table::fromOwnedImage(inflater.takeOutput());
+    result = fromImage(inflater.takeOutput());
     if (!result.ok())
         result.error = path + ": " + result.error;
+    return result;
+}
+
+Dbf7Table::ReadResult IndexFile::fromImage(std::string image)
+{
+    Dbf7Table::ReadResult result = Dbf7Table::fromOwnedImage(std::move(image));
+    if (!result.ok())
+        return result;
+    result.error = dictionaryIndexLayoutError(*result.table);
+    if (result.error.empty())
+        result.error = FullTextsBlock::decode(*result.table).error;
+    if (!result.error.empty())
+        result.table.reset();
     return result;
 }
 
