@@ -135,6 +135,8 @@ TEST_F(IndexBuilderTest, LexemesGiveTheirFirstWordAndLastTranscription)
          "<meta name=\"x\"><grapheme>no</grapheme></meta><!-- c --><lexeme><grapheme>a</grapheme></lexeme>", {"a|"}, 0},
         {"any element after it is",
          "<lexeme><grapheme>a</grapheme></lexeme><!-- c --><entry><grapheme>b</grapheme></entry>", {"a|", "b|"}, 0},
+        {"text between lexemes is no lexeme",
+         "<lexeme><grapheme>a</grapheme></lexeme> текст <lexeme><grapheme>b</grapheme></lexeme>", {"a|", "b|"}, 0},
     };
     for (const LexemeCase &c : cases) {
         const std::string path = write("d.pls", lexicon(c.body));
@@ -295,16 +297,19 @@ TEST_F(IndexBuilderTest, BrokenFileKeepsThePartReadAndIndexesIt)
 TEST_F(IndexBuilderTest, FilesThatCannotGiveUtf8AreReportedWithThePlace)
 {
     const std::string nul = write("nul.pls", lexicon(lexeme("дом", "dom")) + std::string(1, '\0') + "x");
-    const std::string bad = write("bad.pls", lexicon(lexeme("д\xFFм", "dom")));
+    // Bad bytes leave out their lexemes only: the rest of the dictionary is indexed.
+    const std::string bad = write("bad.pls", lexicon(lexeme("д\xFFм", "dom") + lexeme("кот", "kot") + lexeme("сад", "s\xFE")));
     const std::string unknown = write("unknown.pls", "<?xml version=\"1.0\" encoding=\"no-such-code\"?><lexicon/>");
 
     const IndexBuilder::Result result = build({nul, bad, unknown});
 
     EXPECT_EQ(feedback.messages,
               (std::vector<std::string>{"ERROR: " + nul + ": строка 6, позиция 1: недопустимый символ U+0000",
-                                        "ERROR: " + bad + ": строка 3, позиция 20: недопустимая последовательность UTF-8",
+                                        "ERROR: " + bad + ": строка 3, позиция 20: недопустимая последовательность UTF-8, "
+                                        "лексема не проиндексирована\nERROR: " + bad + ": строка 5, позиция 43: "
+                                        "недопустимая последовательность UTF-8, лексема не проиндексирована",
                                         "ERROR: " + unknown + ": неподдерживаемая кодировка no-such-code"}));
-    EXPECT_THAT(storedRows(result.index.table()), ::testing::ElementsAre("дом|dom|nul.pls"));
+    EXPECT_THAT(storedRows(result.index.table()), ::testing::ElementsAre("дом|dom|nul.pls", "кот|kot|bad.pls"));
 }
 
 std::string utf16le(std::u16string_view text)
