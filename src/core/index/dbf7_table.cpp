@@ -79,6 +79,13 @@ std::optional<std::string> Dbf7Table::append(const std::vector<std::string_view>
     return std::nullopt;
 }
 
+void Dbf7Table::setValue(std::uint32_t row, std::size_t column, std::string_view text)
+{
+    char *field = records_.data() + row * recordSize_ + offsets_[column];
+    const std::string_view stored = utf8::cutToWidth(text, fields_[column].width);
+    std::fill(std::copy(stored.begin(), stored.end(), field), field + fields_[column].width, ' ');
+}
+
 void Dbf7Table::reserve(std::size_t records)
 {
     reserveWithHugePages(records_, records * recordSize_);

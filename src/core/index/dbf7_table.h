@@ -42,6 +42,10 @@ public:
     /// field left blank: "Field %s is required, but not supplied."); the table is then unchanged.
     std::optional<std::string> append(const std::vector<std::string_view> &values);
 
+    /// Replaces a stored value, cut to the field's width as append cuts it. row < recordCount(),
+    /// column < fields().size().
+    void setValue(std::uint32_t row, std::size_t column, std::string_view text);
+
     /// Makes room for this many records in all, so that appending them moves no memory.
     void reserve(std::size_t records);
 

@@ -39,8 +39,8 @@ public:
     /// Drops the table and its index; the index is closed afterwards.
     void close();
 
-    /// The table; isOpen() must hold.
-    const Dbf7Table &table() const { return *table_; }
+    /// The table, its trailer holding the full texts as they are now; isOpen() must hold.
+    const Dbf7Table &table() const;
     std::uint32_t rowCount() const;
 
     /// Rows whose word equals word as a whole, in index order (table order within one word).
@@ -65,6 +65,10 @@ public:
     std::string_view phoneme(std::uint32_t row) const;
     std::string_view lexname(std::uint32_t row) const;
 
+    /// Gives a row a new transcription (a synchronisation wrote it into the row's dictionary):
+    /// stored cut to the field's width, kept whole with the full texts when they are complete.
+    void setPhoneme(std::uint32_t row, std::string_view text);
+
     bool phonemeEquals(std::uint32_t row, std::string_view text) const;
     bool lexnameEquals(std::uint32_t row, std::string_view text) const;
 
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<Dbf7Table> table_;
     std::unique_ptr<CharKeyIndex> byWord_;
     FullTexts full_;
+    mutable bool trailerStale_ = false; // the full texts changed since the trailer was written
 };
 
 } // namespace lexorama::index

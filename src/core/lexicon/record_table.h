@@ -101,6 +101,9 @@ public:
     void reserve(std::size_t moreRecords);
     /// Replaces a stored record in place (bulk updates); the cursor stays.
     void replaceRecord(Bookmark bookmark, Record record);
+    /// Replaces a stored record in place with a version that differs only in what no file keeps
+    /// (the verification's tag): not a change of the records, so neither counted nor journalled.
+    void annotateRecord(Bookmark bookmark, Record record);
     /// Removes these records; the cursor moves to the row that takes the current one's place.
     void deleteRecords(const std::vector<Bookmark> &bookmarks);
     /// Grows with every change of the stored records (post, append, replace, delete, empty), so
@@ -182,6 +185,7 @@ private:
     void moveCursor(std::size_t row);
     void scrolled();
     void notify(const std::function<void(TableObserver &)> &event);
+    void storedRowChanged(Bookmark bookmark);
     void notifyReset();
     void journal(std::vector<RecordChange> changes);
     class ViewRepair;

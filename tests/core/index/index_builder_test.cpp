@@ -2,6 +2,7 @@
 
 #include "index/dictionary_index_table.h"
 #include "index/duplicate_verifier.h"
+#include "index/verification_marks.h"
 #include "index/index_file.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/record_table.h"
@@ -215,9 +216,10 @@ std::string verificationMarks(const DictionaryIndex &index, const LongValueCase 
         std::nullopt}));
     lexicon::RecordTable duplicates(duplicatesLayout());
     test::EventFeedback feedback;
-    verifyDictionaries(records, index, c.current, duplicates, feedback);
+    VerificationMarks verification;
+    verifyDictionaries(records, index, c.current, duplicates, verification, feedback);
     std::string marks = std::string(records.recordAt(0).text(lexicon::Tag)) + "|"
-        + std::string(records.recordAt(0).text(lexicon::Comment));
+        + std::string(verification.dictionaryOf(records, records.bookmarkAt(0)));
     for (std::size_t row = 0; row < duplicates.recordCount(); ++row)
         marks += " / " + std::string(duplicates.recordAt(row).text(2));
     return marks;
