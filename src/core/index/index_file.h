@@ -28,6 +28,9 @@ public:
     /// all give an error naming the file, and no table.
     static Dbf7Table::ReadResult load(const std::string &path, std::size_t maxImageSize = kMaxImageSize);
 
+    /// The same for the file's bytes, the reasons without the file's name.
+    static Dbf7Table::ReadResult fromBytes(std::string_view bytes, std::size_t maxImageSize = kMaxImageSize);
+
     /// The table of an inflated image: refused when the dBASE reader refuses it, when it lacks
     /// the dictionary index's fields, or when the full texts in its trailer are damaged.
     static Dbf7Table::ReadResult fromImage(std::string image);
