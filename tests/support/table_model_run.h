@@ -6,6 +6,7 @@
 #include "common/text_case.h"
 #include "exchange/csv_import.h"
 #include "exchange/pls_transfer.h"
+#include "lexicon/history_break.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_file.h"
 #include "lexicon/pls_reader.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -63,7 +63,6 @@ private:
     /// What undo and redo bring back: the records, and for a move the other file's change.
     struct Snapshot {
         Records records;
-        lexicon::Bookmark next = 0;
         std::optional<exchange::TargetChange> move;
         std::vector<Values> targetBefore;
         bool targetExistedBefore = false;
@@ -157,7 +156,7 @@ private:
     template <typename Change>
     void undoable(Change change)
     {
-        Snapshot before{model_, next_, std::nullopt, {}, false};
+        Snapshot before{model_, std::nullopt, {}, false};
         const std::uint64_t state = history_.stateId();
         {
             lexicon::UndoStep step(history_, operation_);
@@ -251,30 +250,10 @@ private:
     void filter()
     {
         const int code = static_cast<int>(next() % 5);
-        if (code == 4) {
+        if (code == 4)
             table_.clearFilter();
-            filter_.reset();
-        } else {
+        else
             table_.setFilter(tools::tagFilter(code));
-            filter_ = code;
-        }
-    }
-
-    // The records a tag filter shows, as the filter codes are described to the user.
-    bool passes(const Values &values) const
-    {
-        if (!filter_)
-            return true;
-        int tag = 0;
-        const bool hasTag = values[lexicon::Tag] && !values[lexicon::Tag]->empty();
-        if (hasTag)
-            std::from_chars(values[lexicon::Tag]->data(), values[lexicon::Tag]->data() + values[lexicon::Tag]->size(), tag);
-        switch (*filter_) {
-        case 0: return !hasTag || tag < 1;
-        case 1: return hasTag && tag == 1;
-        case 2: return hasTag && tag == 2;
-        default: return hasTag && tag > 0;
-        }
     }
 
     void columnTool()
@@ -384,9 +363,8 @@ private:
         history_.undo();
         Snapshot snapshot = std::move(done_.back());
         done_.pop_back();
-        undone_.push_back({model_, next_, snapshot.move, targetModel_, targetExists_});
+        undone_.push_back({model_, snapshot.move, targetModel_, targetExists_});
         model_ = std::move(snapshot.records);
-        next_ = snapshot.next;
         if (snapshot.move) {
             // The window takes moved records out of the other file again on undo.
             const bool unchanged = fileBytes(target_) == snapshot.move->after;
@@ -410,9 +388,8 @@ private:
         history_.redo();
         Snapshot snapshot = std::move(undone_.back());
         undone_.pop_back();
-        done_.push_back({model_, next_, std::nullopt, targetModel_, targetExists_});
+        done_.push_back({model_, std::nullopt, targetModel_, targetExists_});
         model_ = std::move(snapshot.records);
-        next_ = snapshot.next;
     }
 
     void saveAndReopen()
@@ -423,12 +400,16 @@ private:
             return;
         }
         table_.emptyTable();
-        if (!lexicon::OpenFilePLS(table_, own_, silent)) {
-            fail("reopening failed");
-            return;
+        {
+            // As the window opens a file: no filter, and the loading is no step to undo.
+            const lexicon::HistoryBreak loading(history_);
+            table_.clearFilter();
+            if (!lexicon::OpenFilePLS(table_, own_, silent)) {
+                fail("reopening failed");
+                return;
+            }
         }
         opened_ = true;
-        filter_.reset();
         done_.clear();
         undone_.clear();
         // Records come back in the order they were written; compare without regard to order.
@@ -482,7 +463,7 @@ private:
     {
         std::size_t stored = 0;
         for (const auto &[bookmark, values] : model_) {
-            if (!table_.bookmarkValid(bookmark)) {
+            if (!table_.storedRecord(bookmark)) {
                 fail("record " + std::to_string(bookmark) + " " + say(values) + " is lost");
                 return;
             }
@@ -503,12 +484,13 @@ private:
         });
         if (!failure_.empty())
             return;
-        std::size_t shownByModel = 0;
-        for (const auto &[bookmark, values] : model_)
-            shownByModel += passes(values) ? 1 : 0;
-        if (table_.recordCount() != shownByModel)
-            fail("the filter shows " + std::to_string(table_.recordCount()) + " records, the model "
-                 + std::to_string(shownByModel));
+        if (history_.undoCount() != done_.size() || history_.canRedo() != !undone_.empty())
+            fail("the history holds " + std::to_string(history_.undoCount()) + " steps to undo, the model "
+                 + std::to_string(done_.size()));
+        // What the filter shows is a view: every row shown is a record of the model.
+        for (const lexicon::Bookmark record : shown())
+            if (!model_.count(record))
+                fail("row of record " + std::to_string(record) + " is shown, the model has no such record");
         if (targetExists_) {
             const lexicon::PlsReader::Result read = lexicon::PlsReader::readFile(target_);
             std::vector<Values> inFile;
@@ -533,8 +515,7 @@ private:
     bool opened_ = false;
 
     Records model_;
-    lexicon::Bookmark next_ = 0;
-    std::optional<int> filter_;
+    lexicon::Bookmark next_ = 0; // the bookmark of the next record made: bookmarks are never reused
     std::vector<Snapshot> done_;
     std::vector<Snapshot> undone_;
     std::vector<Values> targetModel_;

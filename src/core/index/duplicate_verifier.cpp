@@ -40,8 +40,11 @@ void mark(RecordTable &lexicon, Bookmark bookmark, DuplicateMark tag, std::strin
           VerificationMarks &marks)
 {
     marks.set(bookmark, dictionary); // whole: it names the file a synchronisation writes
-    Record record = lexicon.recordAt(*lexicon.rowOf(bookmark));
-    record.setValue(lexicon::Tag, tag == kFullDuplicate ? "2" : "1");
+    const std::string_view tagText = tag == kFullDuplicate ? "2" : "1";
+    if (lexicon.storedRecord(bookmark)->value(lexicon::Tag) == tagText)
+        return;
+    Record record = *lexicon.storedRecord(bookmark);
+    record.setValue(lexicon::Tag, tagText);
     lexicon.annotateRecord(bookmark, std::move(record));
 }
 
@@ -63,7 +66,7 @@ void markRecord(RecordTable &lexicon, Bookmark bookmark, std::span<const std::ui
     const std::optional<std::uint32_t> last = lastMatch(matches, index, marks.currentDictionary());
     if (!last)
         return;
-    const bool same = index.phonemeEquals(*last, lexicon.recordAt(*lexicon.rowOf(bookmark)).text(lexicon::PhonemeField));
+    const bool same = index.phonemeEquals(*last, lexicon.storedRecord(bookmark)->text(lexicon::PhonemeField));
     mark(lexicon, bookmark, same ? kFullDuplicate : kDifferentPhoneme, index.lexname(*last), marks);
 }
 
@@ -147,9 +150,8 @@ void verifyAgain(RecordTable &lexicon, const std::vector<Bookmark> &records, con
     if (!marks.belongsTo(lexicon))
         return;
     for (const Bookmark record : records)
-        if (lexicon.bookmarkValid(record))
-            markRecord(lexicon, record, index.lookup(lexicon.recordAt(*lexicon.rowOf(record)).text(lexicon::Grapheme)),
-                       index, marks);
+        if (const Record *stored = lexicon.storedRecord(record))
+            markRecord(lexicon, record, index.lookup(stored->text(lexicon::Grapheme)), index, marks);
 }
 
 } // namespace lexorama::index

@@ -62,6 +62,8 @@ public:
     void prior();
     void moveTo(std::size_t row);
     const Record &recordAt(std::size_t row) const;
+    /// A stored record by its bookmark, whether the filter shows it or not; null for none.
+    const Record *storedRecord(Bookmark bookmark) const { return alive(bookmark) ? &rows_[bookmark] : nullptr; }
     Bookmark bookmarkAt(std::size_t row) const { return view_.at(row); }
 
     // The current record (the edit buffer while editing or inserting).

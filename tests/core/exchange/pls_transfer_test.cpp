@@ -305,9 +305,10 @@ TEST_F(PlsTransferTest, TheLexiconsOwnFileIsRefusedByAnyName)
     std::filesystem::create_directory(dir.file("sub"));
     for (const std::string &name : {own, dir.file("link.pls"), dir.file("hard.pls"), dir.file("sub/../own.pls")}) {
         for (const bool moving : {false, true}) {
-            target = name;
             mark({0, 1});
-            const TransferResult result = moving ? move() : copy();
+            const TransferResult result =
+                moving ? PlsTransfer::moveTo(lexicon, scratch, name, TransferScope::Marked, feedback, own)
+                       : PlsTransfer::copyTo(lexicon, scratch, name, TransferScope::Marked, feedback, own);
             EXPECT_EQ(result.error, PlsTransfer::ownFileMessage(name)) << name;
             EXPECT_EQ(lexicon.recordCount(), 3u) << name;
             EXPECT_EQ(test::readFile(own), kOwnTarget) << name;
@@ -338,8 +339,9 @@ TEST_F(PlsTransferTest, TakeBackPutsTheTargetBackOnlyWhileItIsAsTheMoveLeftIt)
         std::filesystem::remove(target);
         if (row.before)
             test::writeFile(target, *row.before);
+        add(lexicon, {"лес", "lʲes", std::nullopt, std::nullopt, std::nullopt});
         lexicon.clearMarks();
-        mark({lexicon.bookmarkAt(0)});
+        mark({lexicon.bookmarkAt(lexicon.recordCount() - 1)});
         const TransferResult result = move();
         ASSERT_TRUE(result.ok()) << row.name << ": " << result.error;
         row.meanwhile();

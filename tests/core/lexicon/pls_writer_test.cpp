@@ -104,6 +104,7 @@ TEST_P(PlsWriterSpellings, EverySpellingReadsBackIntoItsField)
     t.edit();
     for (std::size_t f = Grapheme; f <= Grapheme3; ++f)
         t.setStored(f, c.spellings[f] ? std::optional<std::string_view>(*c.spellings[f]) : std::nullopt);
+    t.setStored(PhonemeField, "dom"); // an entry, whatever its spellings
     t.post();
     const auto back = PlsReader::readBytes(PlsWriter::write(t, true, "d"), "x");
     ASSERT_TRUE(back.ok()) << back.error;

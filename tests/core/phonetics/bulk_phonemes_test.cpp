@@ -127,22 +127,23 @@ TEST_F(BulkPhonemesTest, NothingMarkedNothingDone)
 // other fields of a record a file brought in longer than their widths stay as they are.
 TEST_F(BulkPhonemesTest, NoCommandCutsALongValue)
 {
+    const std::string word = test::longValue(Grapheme);
     struct Row {
         const char *command;
         std::function<void()> run;
-        bool renewsPhoneme;
+        std::optional<std::string> renewed; // the new phoneme, if the command gives one
     };
     const std::vector<Row> rows = {
-        {"new phonemes", [this] { AllNewPhonemes(lexicon, transcriber(), feedback); }, false},
-        {"renew all", [this] { RenewAllPhonemes(lexicon, transcriber(), feedback); }, true},
+        {"new phonemes", [this] { AllNewPhonemes(lexicon, transcriber(), feedback); }, std::nullopt},
+        {"renew all", [this] { RenewAllPhonemes(lexicon, transcriber(), feedback); },
+         transcriber().CreateCurrentPhoneme(word)},
         {"marked through the panel",
          [this] {
              lexicon.setMarked(lexicon.bookmarkAt(1), true);
              UpdateMarkedPhonemes(lexicon, panel, transcriber(), Grapheme);
          },
-         true},
+         transcriber().Phoneme(word)},
     };
-    const std::string word = test::longValue(Grapheme);
     for (const Row &row : rows) {
         lexicon.emptyTable();
         add("мАма", "old");
@@ -150,8 +151,8 @@ TEST_F(BulkPhonemesTest, NoCommandCutsALongValue)
         lexicon.first();
         row.run();
         lexicon::Record expected = test::longRecord();
-        if (row.renewsPhoneme)
-            expected.setValue(PhonemeField, transcriber().CreateCurrentPhoneme(word));
+        if (row.renewed)
+            expected.setValue(PhonemeField, *row.renewed);
         EXPECT_GT(expected.text(PhonemeField).size(), lexicon::lexiconLayout()[PhonemeField].width);
         ASSERT_EQ(lexicon.recordCount(), 2u) << row.command;
         EXPECT_TRUE(lexicon.recordAt(1) == expected) << row.command;
