@@ -354,17 +354,23 @@ private:
         }
     }
 
+    /// Brings back the newest snapshot of one stack and keeps the present records on the other
+    /// (the history itself is checked against the stacks after every step).
+    Snapshot swapSnapshot(std::vector<Snapshot> &from, std::vector<Snapshot> &to)
+    {
+        Snapshot snapshot = std::move(from.back());
+        from.pop_back();
+        to.push_back({model_, std::nullopt, targetModel_, targetExists_});
+        model_ = std::move(snapshot.records);
+        return snapshot;
+    }
+
     void undo()
     {
-        if (history_.canUndo() != !done_.empty())
-            fail("the history and the model disagree on what can be undone");
-        if (!history_.canUndo() || done_.empty())
+        if (done_.empty())
             return;
         history_.undo();
-        Snapshot snapshot = std::move(done_.back());
-        done_.pop_back();
-        undone_.push_back({model_, snapshot.move, targetModel_, targetExists_});
-        model_ = std::move(snapshot.records);
+        const Snapshot snapshot = swapSnapshot(done_, undone_);
         if (snapshot.move) {
             // The window takes moved records out of the other file again on undo.
             const bool unchanged = fileBytes(target_) == snapshot.move->after;
@@ -375,21 +381,17 @@ private:
                 targetModel_ = snapshot.targetBefore;
                 targetExists_ = snapshot.targetExistedBefore;
             }
-            undone_.back().move.reset(); // what redo moves again is not written again
         }
     }
 
+    /// The model follows the table: redo of a move whose records were taken back out of the
+    /// other file drops them from the table alone, so the window must move them again instead.
     void redo()
     {
-        if (history_.canRedo() != !undone_.empty())
-            fail("the history and the model disagree on what can be redone");
-        if (!history_.canRedo() || undone_.empty())
+        if (undone_.empty())
             return;
         history_.redo();
-        Snapshot snapshot = std::move(undone_.back());
-        undone_.pop_back();
-        done_.push_back({model_, std::nullopt, targetModel_, targetExists_});
-        model_ = std::move(snapshot.records);
+        swapSnapshot(undone_, done_);
     }
 
     void saveAndReopen()

@@ -102,6 +102,11 @@ struct LongValueCase {
     Value expected; // the tool's field afterwards
 };
 
+void PrintTo(const LongValueCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class LongValueCases : public ::testing::TestWithParam<LongValueCase> {};
 
 // A width limits typing: a tool changes its own field only and shortens nothing, whatever the
