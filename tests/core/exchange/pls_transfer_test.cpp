@@ -5,6 +5,7 @@
 #include "lexicon/pls_writer.h"
 #include "lexicon/record_table.h"
 #include "support/event_feedback.h"
+#include "support/long_record.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -351,8 +352,9 @@ TEST_F(PlsTransferTest, TakeBackPutsTheTargetBackOnlyWhileItIsAsTheMoveLeftIt)
         EXPECT_EQ(error.empty(), row.takenBack) << row.name << ": " << error;
         if (!row.takenBack) {
             EXPECT_EQ(std::filesystem::exists(target), exists) << row.name;
-            if (exists)
+            if (exists) {
                 EXPECT_EQ(test::readFile(target), left) << row.name;
+            }
         } else if (row.before) {
             EXPECT_EQ(test::readFile(target), *row.before) << row.name;
         } else {
@@ -373,6 +375,34 @@ TEST(PlsTransferName, IsTheFileNameWithoutFolderAndLastExtensionInLowerCase)
     }};
     for (const auto &[path, name] : cases)
         EXPECT_EQ(PlsTransfer::dictionaryName(path), name) << path;
+}
+
+// A width limits typing: an imported entry whose values are all longer than their fields comes
+// in whole, and so does a copy of such a record into another file; the lexicon's own stay.
+TEST(PlsTransferImport, LongValuesAreKeptWhole)
+{
+    test::TempDir dir;
+    RecordTable source(lexicon::lexiconLayout());
+    test::appendLongRecord(source);
+    test::writeFile(dir.file("in.pls"), lexicon::PlsWriter::write(source, true, "01.01.2000"));
+    RecordTable lexicon(lexicon::lexiconLayout());
+    test::appendLongRecord(lexicon);
+    test::EventFeedback feedback;
+    ASSERT_TRUE(PlsTransfer::importFrom(lexicon, dir.file("in.pls"), feedback));
+    lexicon::Record read = test::longRecord();
+    read.setValue(lexicon::Tag, std::nullopt); // no file keeps a tag
+    ASSERT_EQ(lexicon.recordCount(), 2u);
+    EXPECT_TRUE(lexicon.recordAt(0) == test::longRecord());
+    EXPECT_TRUE(lexicon.recordAt(1) == read);
+
+    RecordTable scratch(lexicon::scratchLayout());
+    lexicon.setMarked(0, true);
+    ASSERT_TRUE(PlsTransfer::copyTo(lexicon, scratch, dir.file("out.pls"), TransferScope::Marked, feedback).ok());
+    const lexicon::PlsReader::Result copied = lexicon::PlsReader::readFile(dir.file("out.pls"));
+    ASSERT_EQ(copied.records.size(), 1u);
+    for (const std::size_t field : {lexicon::Grapheme, lexicon::Grapheme2, lexicon::Grapheme3, lexicon::PhonemeField,
+                                    lexicon::Alias, lexicon::Grammar})
+        EXPECT_EQ(copied.records[0].value(field), test::longValue(field)) << field;
 }
 
 TEST(PlsTransferImport, AppendsTheEntriesAfterTheRecordsAndCountsThem)

@@ -105,8 +105,9 @@ TEST(TableExport, DelimitedFilesReadBackIntoTheSameValues)
         const RecordTable table = duplicates ? sampleDuplicates() : sampleLexicon();
         const std::string bytes = TableExport::bytes(table, duplicates ? ExportFormat::Duplicates : ExportFormat::Txt);
         CsvReader reader(duplicates ? std::string_view(bytes) : std::string_view(bytes).substr(3));
-        if (!duplicates)
+        if (!duplicates) {
             ASSERT_TRUE(reader.next()); // the header
+        }
         for (std::size_t row = 0; row < table.recordCount(); ++row) {
             ASSERT_TRUE(reader.next()) << row;
             const auto cells = reader.cells();
