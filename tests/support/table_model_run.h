@@ -380,18 +380,30 @@ private:
             if (unchanged) {
                 targetModel_ = snapshot.targetBefore;
                 targetExists_ = snapshot.targetExistedBefore;
+                undone_.back().move = snapshot.move; // redo writes them there again
             }
         }
     }
 
-    /// The model follows the table: redo of a move whose records were taken back out of the
-    /// other file drops them from the table alone, so the window must move them again instead.
+    /// Redo of a move whose records were taken back writes them into the other file again, as
+    /// the window does; when it cannot, the window must not take them out of the table.
     void redo()
     {
         if (undone_.empty())
             return;
+        const std::optional<exchange::TargetChange> &move = undone_.back().move;
+        if (move) {
+            const std::string error = exchange::PlsTransfer::putAgain(*move);
+            if (!error.empty())
+                return; // the step is not redone
+        }
         history_.redo();
-        swapSnapshot(undone_, done_);
+        const Snapshot snapshot = swapSnapshot(undone_, done_);
+        if (snapshot.move) {
+            done_.back().move = snapshot.move;
+            targetModel_ = snapshot.targetBefore;
+            targetExists_ = snapshot.targetExistedBefore;
+        }
     }
 
     void saveAndReopen()

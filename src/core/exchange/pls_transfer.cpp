@@ -187,6 +187,15 @@ std::string PlsTransfer::takeBack(const TargetChange &change)
     return {};
 }
 
+std::string PlsTransfer::putAgain(const TargetChange &change)
+{
+    const lexicon::WholeFile now = lexicon::WholeFile::read(change.target);
+    const bool asBefore = change.before ? now.ok() && now.bytes() == *change.before : now.error() == ENOENT;
+    if (!asBefore || change.after.empty())
+        return "Файл " + change.target + " изменился после отмены перемещения: записи в него не перемещены";
+    return AtomicFile::write(change.target, change.after);
+}
+
 bool PlsTransfer::importFrom(RecordTable &lexicon, const std::string &path, Feedback &feedback)
 {
     lexicon::PlsReader::Result read = readForImport(path, feedback);

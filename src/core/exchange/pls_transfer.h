@@ -83,6 +83,11 @@ public:
     /// wrote, it is put back as it was before in one step (a file the move made is removed).
     /// Otherwise nothing is touched. Empty on success, else why the records stayed in the target.
     static std::string takeBack(const TargetChange &change);
+    /// The target's part of redoing a move that takeBack undid: when the target is still as
+    /// takeBack left it (as before the move), what the move wrote is written again in one step.
+    /// Otherwise nothing is touched, and the window must not take the records out of the lexicon.
+    /// Empty on success, else why.
+    static std::string putAgain(const TargetChange &change);
 
     /// Why a copy or a move into the lexicon's own file is refused.
     static std::string ownFileMessage(const std::string &target);

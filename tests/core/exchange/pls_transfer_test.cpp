@@ -363,6 +363,26 @@ TEST_F(PlsTransferTest, TakeBackPutsTheTargetBackOnlyWhileItIsAsTheMoveLeftIt)
     }
 }
 
+// Redoing a move that was taken back writes the moved records into the target again, and only
+// while the target is as the undo left it.
+TEST_F(PlsTransferTest, PutAgainRedoesTheMoveOnlyWhileTheTargetIsAsTheUndoLeftIt)
+{
+    for (const bool changedMeanwhile : {false, true}) {
+        test::writeFile(target, kOwnTarget);
+        mark({lexicon.bookmarkAt(0)});
+        const TransferResult result = move();
+        ASSERT_TRUE(result.ok()) << result.error;
+        const std::string moved = test::readFile(target);
+        ASSERT_EQ(PlsTransfer::takeBack(result.change), "");
+        if (changedMeanwhile)
+            test::writeFile(target, kOwnTarget + "\n");
+        const std::string left = test::readFile(target);
+        const std::string error = PlsTransfer::putAgain(result.change);
+        EXPECT_EQ(error.empty(), !changedMeanwhile) << error;
+        EXPECT_EQ(test::readFile(target), changedMeanwhile ? left : moved);
+    }
+}
+
 TEST(PlsTransferName, IsTheFileNameWithoutFolderAndLastExtensionInLowerCase)
 {
     const std::array<std::pair<std::string, std::string>, 6> cases = {{
