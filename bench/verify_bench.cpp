@@ -8,6 +8,7 @@
 #include "index/dictionary_index.h"
 #include "index/dictionary_index_table.h"
 #include "index/duplicate_verifier.h"
+#include "index/verification_marks.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/record_table.h"
 
@@ -102,12 +103,13 @@ int main(int argc, char **argv)
     lexicon::RecordTable lexicon(lexicon::lexiconLayout());
     lexicon::RecordTable duplicates(index::duplicatesLayout());
     SilentFeedback silent;
+    index::VerificationMarks marks;
     std::printf("lexicon %zu words, index %zu rows\n", lexiconEntries.size(), rows);
     for (const bool built : {true, false}) {
         const index::DictionaryIndex dictionaryIndex = makeIndex(indexEntries, built);
         std::size_t found = 0;
         const double seconds = bestSeconds(
-            5, [&] { found = index::verifyDictionaries(lexicon, dictionaryIndex, kOwnDictionary, duplicates, silent); },
+            5, [&] { found = index::verifyDictionaries(lexicon, dictionaryIndex, kOwnDictionary, duplicates, marks, silent); },
             [&] { fill(lexicon, lexiconEntries); });
         std::printf("F9, index %-7s %7.3f s processor time, %zu duplicates (goal <= 0.3 s)\n",
                     built ? "built" : "loaded", seconds, found);
@@ -115,7 +117,7 @@ int main(int argc, char **argv)
     // Run again over its own marks: nothing to post.
     const index::DictionaryIndex dictionaryIndex = makeIndex(indexEntries, false);
     const double again = bestSeconds(
-        5, [&] { index::verifyDictionaries(lexicon, dictionaryIndex, kOwnDictionary, duplicates, silent); });
+        5, [&] { index::verifyDictionaries(lexicon, dictionaryIndex, kOwnDictionary, duplicates, marks, silent); });
     std::printf("F9 again, marks unchanged %7.3f s processor time\n", again);
     return 0;
 }

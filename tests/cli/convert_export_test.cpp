@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Extensions, ConvertExport, ::testing::Values(
     ExportCase{"out.lst", "\xEF\xBB\xBF" "кот=kot\r\na=b=x\"y\r\n"},
     ExportCase{"out.DIC", "\xEF\xBB\xBF" "кот=<phoneme ph=\"kot\"/>\r\na=b=<phoneme ph=\"x\"y\"/>\r\n"},
     ExportCase{"out.txt", "\xEF\xBB\xBF" "grapheme;grapheme2;grapheme3;phoneme;alias;grammar;lexname;comment;tag\r\n"
-                          "кот;;;kot;;;;a;b;\r\na=b;;;x\"y;;;;;\r\n"}));
+                          "кот;;;kot;;;;\"a;b\";\r\na=b;;;\"x\"\"y\";;;;;\r\n"}));
 
 TEST(ConvertExport, RefusesAnUnknownExtensionOrNoBomWithAnExportAndWritesNothing)
 {

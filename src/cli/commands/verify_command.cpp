@@ -4,6 +4,7 @@
 #include "index/dictionary_index.h"
 #include "index/duplicate_verifier.h"
 #include "index/index_file.h"
+#include "index/verification_marks.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_file.h"
 #include "lexicon/record_table.h"
@@ -57,7 +58,7 @@ void writeRow(std::ostream &out, std::initializer_list<std::string_view> values)
 /// verify LEXICON.pls --index FILE.ind: compares the lexicon with a saved dictionary index, as
 /// F9 does with the lexicon's file name as the open dictionary; prints the duplicates
 /// (grapheme, phoneme, lexname), an empty line, then each record the verification marked
-/// (grapheme, tag, comment), TAB-separated, a line each.
+/// (grapheme, tag, the dictionary it matched last), TAB-separated, a line each.
 int verifyCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     const std::optional<VerifyOptions> options = parse(args);
@@ -79,7 +80,8 @@ int verifyCommand(const std::vector<std::string> &args, std::ostream &out, std::
         return BadInput;
     lexicon::RecordTable duplicates(index::duplicatesLayout());
     const std::string currentDictionary = std::filesystem::path(options->lexicon).filename().string();
-    index::verifyDictionaries(table, dictionaryIndex, currentDictionary, duplicates, feedback);
+    index::VerificationMarks marks;
+    index::verifyDictionaries(table, dictionaryIndex, currentDictionary, duplicates, marks, feedback);
 
     for (std::size_t row = 0; row < duplicates.recordCount(); ++row) {
         const lexicon::Record &duplicate = duplicates.recordAt(row);
@@ -90,7 +92,8 @@ int verifyCommand(const std::vector<std::string> &args, std::ostream &out, std::
     for (std::size_t row = 0; row < table.recordCount(); ++row) {
         const lexicon::Record &record = table.recordAt(row);
         if (!record.isNull(lexicon::Tag))
-            writeRow(out, {record.text(lexicon::Grapheme), record.text(lexicon::Tag), record.text(lexicon::Comment)});
+            writeRow(out, {record.text(lexicon::Grapheme), record.text(lexicon::Tag),
+                           marks.dictionaryOf(table, table.bookmarkAt(row))});
     }
     return Success;
 }

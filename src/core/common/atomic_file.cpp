@@ -70,13 +70,35 @@ int createTemporary(const std::string &target, mode_t mode, std::string &temp)
     return -1;
 }
 
-// Gives the temporary file the owner, group and permission bits of the file it replaces. Changing
-// the owner is allowed to fail (only root may give a file away); the permission bits are not.
-bool copyIdentity(int fd, const struct stat &old)
+// A file whose mode gives no write permission is refused whoever runs the program (root
+// included); one the user may not write for its owner or group is refused too.
+bool writeProtected(const std::string &target, const struct stat &old)
 {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM)
-        return false;
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
+    if ((old.st_mode & 0222) == 0)
+        return true;
+    return ::geteuid() != 0 && ::access(target.c_str(), W_OK) != 0 && errno == EACCES;
+}
+
+enum class Identity { Kept, NotKept, Failed };
+
+// Gives the temporary file the owner, group and permission bits of the file it replaces (the
+// mode after the owner: a change of owner clears the set-id bits). A user who may not give the
+// file its old owner may still give it the old group when a member of it; a save that would
+// change either is not made.
+Identity copyIdentity(int fd, const struct stat &old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (errno != EPERM)
+            return Identity::Failed;
+        if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM)
+            return Identity::Failed;
+    }
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return Identity::Failed;
+    if (made.st_uid != old.st_uid || made.st_gid != old.st_gid)
+        return Identity::NotKept;
+    return ::fchmod(fd, old.st_mode & 07777) == 0 ? Identity::Kept : Identity::Failed;
 }
 
 bool writeAll(int fd, std::string_view bytes)
@@ -95,6 +117,11 @@ bool writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
+std::string AtomicFile::writeProtectedMessage(const std::string &path)
+{
+    return "Файл " + path + " защищён от записи";
+}
+
 std::string AtomicFile::write(const std::string &path, std::string_view bytes)
 {
     std::string target = path;
@@ -103,16 +130,21 @@ std::string AtomicFile::write(const std::string &path, std::string_view bytes)
 
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && writeProtected(target, old))
+        return writeProtectedMessage(path);
     std::string temp;
     const int fd = createTemporary(target, replacing ? 0600 : 0666, temp);
     if (fd < 0)
         return "Нельзя создать временный файл в папке " + folderOf(target) + ": " + std::strerror(errno);
 
-    const bool written = (!replacing || copyIdentity(fd, old)) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const Identity identity = replacing ? copyIdentity(fd, old) : Identity::Kept;
+    const bool written = identity == Identity::Kept && writeAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 || !written) {
         const int error = written ? errno : writeError;
         ::unlink(temp.c_str());
+        if (identity == Identity::NotKept)
+            return "Файл " + path + " принадлежит другому владельцу или группе: сохранение сменило бы их";
         return systemError(path, error);
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {

@@ -1,7 +1,6 @@
 #include "exchange/csv_import.h"
 
 #include "common/feedback.h"
-#include "common/utf8.h"
 #include "exchange/csv_reader.h"
 #include "lexicon/record_table.h"
 
@@ -47,7 +46,7 @@ public:
     {
         const lexicon::FieldDef &def = layout_[field];
         if (def.type == lexicon::FieldType::String) {
-            values_[field] = def.width ? utf8::cutToWidth(cell, def.width) : cell;
+            values_[field] = cell;
             return true;
         }
         if (cell.empty()) {

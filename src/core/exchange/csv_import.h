@@ -26,8 +26,8 @@ struct ImportCounts {
 
 /// Appends one record per row of delimited text to a table, from a chosen first row on. Columns
 /// are mapped to fields; a field without a column stays null, an empty cell stores an empty text
-/// (an integer field stays null), a value longer than its field is cut at the last whole character
-/// that fits, and where several columns go to one field the rightmost wins. Existing records are
+/// (an integer field stays null), a value longer than its field's width is kept whole (widths
+/// limit typing, never stored values), and where several columns go to one field the rightmost wins. Existing records are
 /// never touched; afterwards the last row is the current one.
 class CsvImport {
 public:

@@ -11,7 +11,8 @@ enum class ExportFormat {
     List,
     /// BOM, then "word=<phoneme ph="transcription"/>" CR LF per record.
     Dic,
-    /// BOM, a header line of the field names, then every field per record, joined by ";".
+    /// BOM, a header line of the field names, then every field per record, joined by ";", quoted
+    /// where a cell needs it.
     Txt,
     /// No BOM, no header: every field per record, joined by ";", quoted where a cell needs it.
     Duplicates,

@@ -1,16 +1,22 @@
 #include "exchange/pls_transfer.h"
 
+#include "common/atomic_file.h"
 #include "common/busy_cursor.h"
 #include "common/feedback.h"
+#include "common/same_file.h"
 #include "common/text_case.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_file.h"
 #include "lexicon/pls_reader.h"
 #include "lexicon/record_table.h"
+#include "lexicon/whole_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -61,14 +67,20 @@ private:
     RecordTable &scratch_;
 };
 
-/// Reads the target into the scratch table, keeping all it holds; a target that does not exist
-/// gives an empty table. Empty on success, else the reader's message.
-std::string readTarget(RecordTable &scratch, const std::string &target, Feedback &feedback)
+/// Reads the target into the scratch table, keeping all it holds, and its bytes into before; a
+/// target that does not exist gives an empty table and no bytes. Empty on success, else the
+/// reader's message.
+std::string readTarget(RecordTable &scratch, const std::string &target, std::optional<std::string> &before,
+                       Feedback &feedback)
 {
     std::error_code error;
     if (!std::filesystem::exists(target, error) && !error)
         return {};
-    lexicon::PlsReader::Result read = lexicon::PlsReader::readFile(target);
+    const lexicon::WholeFile file = lexicon::WholeFile::read(target);
+    if (!file.ok())
+        return "ERROR: " + target + ": " + file.reason();
+    before = std::string(file.bytes());
+    lexicon::PlsReader::Result read = lexicon::PlsReader::readBytes(*before, target);
     if (!read.ok())
         return read.error;
     lexicon::appendPls(scratch, std::move(read), feedback);
@@ -100,12 +112,17 @@ std::string copiedStatus(const std::string &target, const TransferResult &result
 
 /// Merges the selected records into the target; the lexicon is not changed.
 TransferResult merge(const RecordTable &lexicon, RecordTable &scratch, const std::string &target,
-                     const Selection &selection, Feedback &feedback)
+                     const std::string &lexiconFile, const Selection &selection, Feedback &feedback)
 {
+    TransferResult result;
+    if (!lexiconFile.empty() && sameFile(target, lexiconFile)) {
+        result.error = PlsTransfer::ownFileMessage(target);
+        return result;
+    }
     BusyCursor busy(feedback);
     ScratchUse use(scratch);
-    TransferResult result;
-    result.error = readTarget(scratch, target, feedback);
+    result.change.target = target;
+    result.error = readTarget(scratch, target, result.change.before, feedback);
     if (!result.ok())
         return result;
     appendCopies(lexicon, selection.withWord, PlsTransfer::dictionaryName(target), scratch);
@@ -113,6 +130,8 @@ TransferResult merge(const RecordTable &lexicon, RecordTable &scratch, const std
     result.error = lexicon::replacePlsFile(scratch, target);
     if (!result.ok())
         return result;
+    if (const lexicon::WholeFile written = lexicon::WholeFile::read(target); written.ok())
+        result.change.after = written.bytes();
     result.copied = selection.withWord.size();
     result.skipped = selection.withoutWord.size();
     feedback.status(copiedStatus(target, result));
@@ -127,16 +146,16 @@ std::string PlsTransfer::dictionaryName(const std::string &path)
 }
 
 TransferResult PlsTransfer::copyTo(RecordTable &lexicon, RecordTable &scratch, const std::string &target,
-                                   TransferScope scope, Feedback &feedback)
+                                   TransferScope scope, Feedback &feedback, const std::string &lexiconFile)
 {
-    return merge(lexicon, scratch, target, select(lexicon, scope), feedback);
+    return merge(lexicon, scratch, target, lexiconFile, select(lexicon, scope), feedback);
 }
 
 TransferResult PlsTransfer::moveTo(RecordTable &lexicon, RecordTable &scratch, const std::string &target,
-                                   TransferScope scope, Feedback &feedback)
+                                   TransferScope scope, Feedback &feedback, const std::string &lexiconFile)
 {
     const Selection selection = select(lexicon, scope);
-    TransferResult result = merge(lexicon, scratch, target, selection, feedback);
+    TransferResult result = merge(lexicon, scratch, target, lexiconFile, selection, feedback);
     if (!result.ok())
         return result;
     {
@@ -149,6 +168,32 @@ TransferResult PlsTransfer::moveTo(RecordTable &lexicon, RecordTable &scratch, c
     feedback.status(result.skipped == 0 ? std::string()
                                         : "Не перемещено записей без слова: " + std::to_string(result.skipped));
     return result;
+}
+
+std::string PlsTransfer::ownFileMessage(const std::string &target)
+{
+    return "Файл " + target + " - файл открытого словаря: копировать и перемещать записи в него нельзя";
+}
+
+std::string PlsTransfer::takeBack(const TargetChange &change)
+{
+    const lexicon::WholeFile now = lexicon::WholeFile::read(change.target);
+    if (!now.ok() || change.after.empty() || now.bytes() != change.after)
+        return "Файл " + change.target + " изменился после перемещения: записи остались в нём";
+    if (change.before)
+        return AtomicFile::write(change.target, *change.before);
+    if (::unlink(change.target.c_str()) != 0)
+        return change.target + ": " + std::strerror(errno);
+    return {};
+}
+
+std::string PlsTransfer::putAgain(const TargetChange &change)
+{
+    const lexicon::WholeFile now = lexicon::WholeFile::read(change.target);
+    const bool asBefore = change.before ? now.ok() && now.bytes() == *change.before : now.error() == ENOENT;
+    if (!asBefore || change.after.empty())
+        return "Файл " + change.target + " изменился после отмены перемещения: записи в него не перемещены";
+    return AtomicFile::write(change.target, change.after);
 }
 
 bool PlsTransfer::importFrom(RecordTable &lexicon, const std::string &path, Feedback &feedback)

@@ -47,8 +47,8 @@ void appendHeader(std::string &out, const RecordTable &table)
     out += kLineEnd;
 }
 
-template <typename AppendCell>
-void appendFieldLines(std::string &out, const RecordTable &table, AppendCell appendCell)
+/// One line per record, the cells quoted where a reader would otherwise split or join them.
+void appendFieldLines(std::string &out, const RecordTable &table)
 {
     const std::size_t fields = table.layout().size();
     for (std::size_t row = 0; row < table.recordCount(); ++row) {
@@ -56,7 +56,7 @@ void appendFieldLines(std::string &out, const RecordTable &table, AppendCell app
         for (std::size_t field = 0; field < fields; ++field) {
             if (field != 0)
                 out += kSeparator;
-            appendCell(out, record.text(field));
+            CsvCell::append(out, record.text(field), kSeparator);
         }
         out += kLineEnd;
     }
@@ -82,12 +82,11 @@ std::string TableExport::bytes(const RecordTable &table, ExportFormat format)
         out.reserve(estimatedSize(table, table.layout().size() + 2));
         out += kByteOrderMark;
         appendHeader(out, table);
-        appendFieldLines(out, table, [](std::string &line, std::string_view text) { line += text; });
+        appendFieldLines(out, table);
         break;
     case ExportFormat::Duplicates:
         out.reserve(estimatedSize(table, table.layout().size() + 8));
-        appendFieldLines(out, table,
-                         [](std::string &line, std::string_view text) { CsvCell::append(line, text, kSeparator); });
+        appendFieldLines(out, table);
         break;
     }
     return out;

@@ -12,9 +12,9 @@ namespace lexorama::exchange {
 
 /// Writes a table to a side file: the records the table shows, in the order it shows them,
 /// each line ending in CR LF. LIST and DIC take the grapheme and phoneme fields, TXT and the
-/// duplicates file every field in table order; null fields give empty text. Only the
-/// duplicates file quotes anything (see CsvCell): the other formats write values unchanged, an
-/// "=", a quotation mark, a ";" or a line break included. The cursor does not move.
+/// duplicates file every field in table order; null fields give empty text. TXT and the
+/// duplicates file quote a cell that needs it (see CsvCell), so that they read back into the same
+/// values; LIST and DIC write values unchanged, an "=", a quotation mark or a line break included. The cursor does not move.
 class TableExport {
 public:
     /// The file's bytes.

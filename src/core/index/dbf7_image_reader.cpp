@@ -41,6 +41,9 @@ Dbf7Table::ReadResult Dbf7ImageReader::read(std::string *owned) const
     table.recordCount_ = littleEndian(layout::kRecordCount, 4);
     const std::size_t first = littleEndian(layout::kHeaderLength, 2);
     const std::size_t size = std::size_t{table.recordCount_} * recordSize;
+    const std::size_t end = first + size;
+    if (end < bytes_.size() && bytes_[end] == layout::kEndOfFile)
+        table.trailer_ = bytes_.substr(end + 1);
     if (owned) {
         table.records_ = std::move(*owned);
         table.records_.erase(0, first);

@@ -9,7 +9,8 @@ namespace lexorama::index {
 
 /// Reads the file image of a dBASE level-7 table, checking every size against the bytes at
 /// hand before it reads them. The optional field properties block after the descriptors is
-/// skipped: records start where the header says.
+/// skipped: records start where the header says. What follows the end-of-file mark after the
+/// records is kept as the table's trailer.
 class Dbf7ImageReader {
 public:
     explicit Dbf7ImageReader(std::string_view bytes) : bytes_(bytes) {}

@@ -79,6 +79,13 @@ std::optional<std::string> Dbf7Table::append(const std::vector<std::string_view>
     return std::nullopt;
 }
 
+void Dbf7Table::setValue(std::uint32_t row, std::size_t column, std::string_view text)
+{
+    char *field = records_.data() + row * recordSize_ + offsets_[column];
+    const std::string_view stored = utf8::cutToWidth(text, fields_[column].width);
+    std::fill(std::copy(stored.begin(), stored.end(), field), field + fields_[column].width, ' ');
+}
+
 void Dbf7Table::reserve(std::size_t records)
 {
     reserveWithHugePages(records_, records * recordSize_);
@@ -98,6 +105,7 @@ std::string_view Dbf7Table::value(std::uint32_t row, std::size_t column) const
 void Dbf7Table::deleteAll()
 {
     records_.clear();
+    trailer_.clear();
     recordCount_ = 0;
 }
 
@@ -109,7 +117,7 @@ std::size_t Dbf7Table::headerSize() const
 std::string Dbf7Table::image() const
 {
     std::string out;
-    out.reserve(headerSize() + records_.size() + 1);
+    out.reserve(headerSize() + records_.size() + 1 + trailer_.size());
     writeImage([&out](std::string_view piece) { out += piece; });
     return out;
 }
@@ -136,6 +144,8 @@ void Dbf7Table::writeImage(const std::function<void(std::string_view)> &write) c
     write(header);
     write(records_);
     write(std::string_view(&layout::kEndOfFile, 1));
+    if (!trailer_.empty())
+        write(trailer_);
 }
 
 Dbf7Table::ReadResult Dbf7Table::fromImage(std::string_view bytes)

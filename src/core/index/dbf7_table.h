@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lexorama::index {
@@ -41,6 +42,10 @@ public:
     /// field left blank: "Field %s is required, but not supplied."); the table is then unchanged.
     std::optional<std::string> append(const std::vector<std::string_view> &values);
 
+    /// Replaces a stored value, cut to the field's width as append cuts it. row < recordCount(),
+    /// column < fields().size().
+    void setValue(std::uint32_t row, std::size_t column, std::string_view text);
+
     /// Makes room for this many records in all, so that appending them moves no memory.
     void reserve(std::size_t records);
 
@@ -50,14 +55,19 @@ public:
     /// column < fields().size().
     std::string_view value(std::uint32_t row, std::size_t column) const;
 
-    /// Deletes every record; the header then counts none.
+    /// Deletes every record and the trailer; the header then counts none.
     void deleteAll();
 
     /// Bytes in the header (the offset of the first record) and in one record.
     std::size_t headerSize() const;
     std::size_t recordSize() const { return recordSize_; }
 
-    /// The complete file image: header, field descriptors, 0x0D, records, 0x1A.
+    /// Bytes after the end-of-file mark, which dBASE readers do not read: a program may keep
+    /// there what its own records do not hold. Read back with the image; empty for none.
+    const std::string &trailer() const { return trailer_; }
+    void setTrailer(std::string trailer) { trailer_ = std::move(trailer); }
+
+    /// The complete file image: header, field descriptors, 0x0D, records, 0x1A, the trailer.
     std::string image() const;
     /// The same image given to write in a few pieces, in order, without a copy of the records.
     void writeImage(const std::function<void(std::string_view)> &write) const;
@@ -77,6 +87,7 @@ private:
     std::size_t recordSize_ = 1;
     std::uint32_t recordCount_ = 0;
     std::string records_;
+    std::string trailer_;
 };
 
 struct Dbf7Table::ReadResult {

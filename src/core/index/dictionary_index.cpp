@@ -3,6 +3,7 @@
 #include "common/utf8.h"
 #include "index/dbf_character.h"
 #include "index/dictionary_index_table.h"
+#include "index/full_texts_block.h"
 
 namespace lexorama::index {
 
@@ -16,6 +17,10 @@ void DictionaryIndex::open(Dbf7Table table, FullTexts full)
     close();
     table_ = std::make_unique<Dbf7Table>(std::move(table));
     byWord_ = std::make_unique<CharKeyIndex>(*table_, kGrapheme);
+    trailerStale_ = full.complete;
+    if (!full.complete)
+        if (FullTextsBlock::Decoded kept = FullTextsBlock::decode(*table_); kept.texts)
+            full = std::move(*kept.texts);
     full_ = std::move(full);
 }
 
@@ -24,6 +29,7 @@ void DictionaryIndex::close()
     byWord_.reset();
     table_.reset();
     full_ = {};
+    trailerStale_ = false;
 }
 
 std::uint32_t DictionaryIndex::rowCount() const
@@ -73,6 +79,27 @@ std::optional<std::string> DictionaryIndex::phonemeOf(std::string_view word) con
 std::string_view DictionaryIndex::grapheme(std::uint32_t row) const { return full(kGrapheme, row); }
 std::string_view DictionaryIndex::phoneme(std::uint32_t row) const { return full(kPhoneme, row); }
 std::string_view DictionaryIndex::lexname(std::uint32_t row) const { return full(kLexname, row); }
+
+void DictionaryIndex::setPhoneme(std::uint32_t row, std::string_view text)
+{
+    table_->setValue(row, kPhoneme, text);
+    if (!full_.complete)
+        return;
+    if (text.size() > table_->fields()[kPhoneme].width)
+        full_.phoneme.insert_or_assign(row, std::string(text));
+    else
+        full_.phoneme.erase(row);
+    trailerStale_ = true;
+}
+
+const Dbf7Table &DictionaryIndex::table() const
+{
+    if (trailerStale_) {
+        table_->setTrailer(FullTextsBlock::encode(full_));
+        trailerStale_ = false;
+    }
+    return *table_;
+}
 
 bool DictionaryIndex::phonemeEquals(std::uint32_t row, std::string_view text) const
 {

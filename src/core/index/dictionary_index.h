@@ -2,6 +2,7 @@
 
 #include "index/char_key_index.h"
 #include "index/dbf7_table.h"
+#include "index/full_texts.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,23 +15,14 @@
 
 namespace lexorama::index {
 
-/// Texts that did not fit their fields when rows were appended, by row: what each stored value
-/// was cut from. complete tells that every cut value is listed (an index built in this run); an
-/// index read from a file knows none and can only compare cut values.
-struct FullTexts {
-    bool complete = false;
-    std::unordered_map<std::uint32_t, std::string> grapheme;
-    std::unordered_map<std::uint32_t, std::string> phoneme;
-    std::unordered_map<std::uint32_t, std::string> lexname;
-};
-
 /// The dictionary index of the voice: the dBASE table of (grapheme, phoneme, lexname) rows, one
 /// per lexeme of the active dictionaries, with its ordered index "IndexDic" on grapheme.
 ///
 /// Comparisons are exact and cannot be fooled by the field widths: a word, transcription or
 /// dictionary name longer than its field is compared in full when the index was built in this
-/// run, and cut to the field's width like the stored value otherwise. Trailing blanks do not
-/// count, as dBASE drops them.
+/// run or loaded from a file that keeps the full texts (in the table's trailer, see
+/// FullTextsBlock), and cut to the field's width like the stored value otherwise (a file of an
+/// older version). Trailing blanks do not count, as dBASE drops them.
 class DictionaryIndex {
 public:
     DictionaryIndex();
@@ -39,13 +31,16 @@ public:
     DictionaryIndex &operator=(DictionaryIndex &&) noexcept;
 
     bool isOpen() const { return table_ != nullptr; }
-    /// Takes the rows of a built or loaded table and orders them by word ("IndexDic").
+    /// Takes the rows of a built or loaded table and orders them by word ("IndexDic"). The full
+    /// texts of a built index go into the table's trailer, so that a saved index keeps them; a
+    /// loaded table gives back those its trailer holds. The table must have the dictionary
+    /// index's fields (see dictionaryIndexLayoutError).
     void open(Dbf7Table table, FullTexts full = {});
     /// Drops the table and its index; the index is closed afterwards.
     void close();
 
-    /// The table; isOpen() must hold.
-    const Dbf7Table &table() const { return *table_; }
+    /// The table, its trailer holding the full texts as they are now; isOpen() must hold.
+    const Dbf7Table &table() const;
     std::uint32_t rowCount() const;
 
     /// Rows whose word equals word as a whole, in index order (table order within one word).
@@ -70,6 +65,10 @@ public:
     std::string_view phoneme(std::uint32_t row) const;
     std::string_view lexname(std::uint32_t row) const;
 
+    /// Gives a row a new transcription (a synchronisation wrote it into the row's dictionary):
+    /// stored cut to the field's width, kept whole with the full texts when they are complete.
+    void setPhoneme(std::uint32_t row, std::string_view text);
+
     bool phonemeEquals(std::uint32_t row, std::string_view text) const;
     bool lexnameEquals(std::uint32_t row, std::string_view text) const;
 
@@ -80,6 +79,7 @@ private:
     std::unique_ptr<Dbf7Table> table_;
     std::unique_ptr<CharKeyIndex> byWord_;
     FullTexts full_;
+    mutable bool trailerStale_ = false; // the full texts changed since the trailer was written
 };
 
 } // namespace lexorama::index

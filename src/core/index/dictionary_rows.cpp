@@ -32,9 +32,10 @@ std::optional<std::string_view> firstText(const pugi::xml_node &element)
     return std::nullopt;
 }
 
-bool hasChildren(const pugi::xml_node &node)
+// An element with content: text between entries is no entry.
+bool isEntry(const pugi::xml_node &node)
 {
-    return node.first_child() || *node.value();
+    return node.type() == pugi::node_element && (node.first_child() || *node.value());
 }
 
 DictionaryRows::Row readLexeme(const pugi::xml_node &lexeme)
@@ -57,18 +58,8 @@ DictionaryRows::Row readLexeme(const pugi::xml_node &lexeme)
 void readLexemes(const pugi::xml_document &doc, std::vector<DictionaryRows::Row> &rows)
 {
     for (pugi::xml_node node = doc.document_element().child("lexeme"); node; node = node.next_sibling())
-        if (hasChildren(node))
+        if (isEntry(node))
             rows.push_back(readLexeme(node));
-}
-
-// The offset of the first value that is not UTF-8, if any.
-std::optional<std::size_t> invalidValue(const std::vector<DictionaryRows::Row> &rows, const char *text)
-{
-    for (const DictionaryRows::Row &row : rows)
-        for (const std::string_view value : {row.grapheme, row.phoneme})
-            if (const std::size_t bad = utf8::findInvalid(value); bad != std::string_view::npos)
-                return static_cast<std::size_t>(value.data() + bad - text);
-    return std::nullopt;
 }
 
 class StringWriter : public pugi::xml_writer {
@@ -101,6 +92,35 @@ std::string brokenText(const std::string &path, const pugi::xml_parse_result &pa
                                what);
 }
 
+// Leaves out the rows with a value that is not UTF-8 (values must be text in the index) and
+// returns the offset of each one's first bad byte.
+std::vector<std::size_t> dropInvalidRows(std::vector<DictionaryRows::Row> &rows, const char *text)
+{
+    std::vector<std::size_t> bad;
+    std::erase_if(rows, [&](const DictionaryRows::Row &row) {
+        for (const std::string_view value : {row.grapheme, row.phoneme})
+            if (const std::size_t at = utf8::findInvalid(value); at != std::string_view::npos) {
+                bad.push_back(static_cast<std::size_t>(value.data() + at - text));
+                return true;
+            }
+        return false;
+    });
+    return bad;
+}
+
+// Lists where bad bytes left entries out, the first few by line and column.
+std::string invalidBytesText(const std::string &path, const std::vector<std::size_t> &bad)
+{
+    constexpr std::size_t kListed = 10;
+    const std::string original = originalText(path);
+    std::string text;
+    for (std::size_t i = 0; i < bad.size() && i < kListed; ++i)
+        text += (i ? "\n" : "") + lexicon::xmlErrorAt(path, original, bad[i], "недопустимая последовательность UTF-8, лексема не проиндексирована");
+    if (bad.size() > kListed)
+        text += "\nИ ещё таких лексем: " + std::to_string(bad.size() - kListed);
+    return text;
+}
+
 void parse(DictionaryRows &result, char *text, std::size_t size, const std::string &path)
 {
     // A NUL character ends what the parser can read: the text before it is parsed as a broken file.
@@ -117,13 +137,8 @@ void parse(DictionaryRows &result, char *text, std::size_t size, const std::stri
         result.error = brokenText(path, parsed, readable, nul != nullptr);
         result.partialDocument = asXml(doc);
     }
-    if (const auto bad = invalidValue(result.rows, text)) {
-        // Values must be UTF-8 in the index; a broken file's message already names its first fault.
-        if (!broken)
-            result.error = lexicon::xmlErrorAt(path, originalText(path), *bad, "недопустимая последовательность UTF-8");
-        result.rows.clear();
-        result.wasRead = broken;
-    }
+    if (const std::vector<std::size_t> bad = dropInvalidRows(result.rows, text); !bad.empty())
+        result.error += (result.error.empty() ? "" : "\n") + invalidBytesText(path, bad);
 }
 
 std::string readError(const std::string &path, const lexicon::WholeFile &file)

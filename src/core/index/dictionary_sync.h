@@ -13,6 +13,9 @@ class RecordTable;
 
 namespace lexorama::index {
 
+class DictionaryIndex;
+class VerificationMarks;
+
 /// What UpdatePhonemes did.
 struct SyncResult {
     std::size_t filesWritten = 0;
@@ -22,7 +25,14 @@ struct SyncResult {
     std::string error;
     /// The user cancelled through the progress report; the files before stay written.
     bool cancelled = false;
+    /// Records with a transcription and a dictionary but no word: no entry can be found for
+    /// them, so they change nothing.
+    std::size_t skippedWithoutWord = 0;
 };
+
+/// The status after a synchronisation: "Обновлено файлов: " + count, then ". Пропущено
+/// записей без слова: " + count when there were such records.
+std::string syncStatusText(const SyncResult &result);
 
 /// The file of the dictionary the index names name (a file name): the active dictionary with
 /// that file name when there is one (the index was built from them, wherever they lie), else
@@ -31,16 +41,21 @@ std::string dictionaryPath(const std::vector<std::string> &activeDictionaries, c
                            const std::string &name);
 
 /// UpdatePhonemes: writes the transcriptions of the records the lexicon shows into the
-/// dictionaries named by their comment field (found by dictionaryPath). Does nothing when duplicates is
-/// empty. Sorts the lexicon by comment, then grapheme (ignoring case; the order stays), and
-/// for each dictionary file reads it through the lossless PLS reader, sets the phoneme of the
-/// first entry whose word equals the record's word, and writes it back atomically, keeping
-/// whatever else the file held: another program's file keeps its layout and changes only in the
-/// entries that changed (see SaveFilePLS); a file in the program's layout gets the byte-order mark. Records without a transcription, or
-/// with an empty comment, change no file; each named file is read and written once. Status
-/// texts: "Обрабатывается файл " + path per file, "Обновлено
-/// файлов: " + count at the end; progress per file, before it is read (false cancels).
-SyncResult updatePhonemes(lexicon::RecordTable &lexicon, const std::vector<std::string> &activeDictionaries,
-                          const std::string &folder, const lexicon::RecordTable &duplicates, Feedback &feedback);
+/// dictionaries their verification marks name (found by dictionaryPath; the user's comment
+/// plays no part). Does nothing when duplicates is empty. Sorts the lexicon by comment, then
+/// grapheme (ignoring case; the order stays), and for each dictionary file reads it through
+/// the lossless PLS reader, sets the phoneme of the first entry whose word equals the record's
+/// word, and writes it back atomically, keeping whatever else the file held: another program's
+/// file keeps its layout and changes only in the entries that changed (see SaveFilePLS); a file
+/// in the program's layout gets the byte-order mark. Records without a transcription or a
+/// dictionary change no file, nor do records or entries without a word; each named file is read
+/// and written once. With an index, the rows of the changed entries get their new
+/// transcriptions and the synchronised records are marked again (verifyAgain), so that the
+/// marks and the index (to be saved by the caller) tell what the files now hold. Status texts:
+/// "Обрабатывается файл " + path per file, syncStatusText at the end; progress per file, before
+/// it is read (false cancels).
+SyncResult updatePhonemes(lexicon::RecordTable &lexicon, VerificationMarks &marks,
+                          const std::vector<std::string> &activeDictionaries, const std::string &folder,
+                          const lexicon::RecordTable &duplicates, DictionaryIndex *index, Feedback &feedback);
 
 } // namespace lexorama::index

@@ -3,6 +3,7 @@
 #include "common/feedback.h"
 #include "common/utf8.h"
 #include "index/dictionary_index.h"
+#include "index/verification_marks.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/record_table.h"
 
@@ -33,39 +34,55 @@ Record duplicateRow(const DictionaryIndex &index, std::uint32_t row, const lexic
     return Record::fromValues(values);
 }
 
-// Sets the record's tag and comment in one replacement; a record that already holds these
-// marks is left alone.
-void mark(RecordTable &lexicon, Bookmark bookmark, const Record &record, DuplicateMark tag, std::string_view dictionary)
+// Sets the record's tag, which no file keeps (so not a change of the lexicon), and keeps the
+// dictionary beside the record: the user's comment stays as it is.
+void mark(RecordTable &lexicon, Bookmark bookmark, DuplicateMark tag, std::string_view dictionary,
+          VerificationMarks &marks)
 {
+    marks.set(bookmark, dictionary); // whole: it names the file a synchronisation writes
     const std::string_view tagText = tag == kFullDuplicate ? "2" : "1";
-    if (record.value(lexicon::Tag) == tagText && record.value(lexicon::Comment) == dictionary)
+    if (lexicon.storedRecord(bookmark)->value(lexicon::Tag) == tagText)
         return;
-    std::array<std::optional<std::string_view>, lexicon::LexiconFieldCount> values;
-    record.unpackValues(values);
-    values[lexicon::Tag] = tagText;
-    values[lexicon::Comment] = dictionary; // whole: it names the file a synchronisation writes
-    lexicon.replaceRecord(bookmark, Record::fromValues(values, record.extra()));
+    Record record = *lexicon.storedRecord(bookmark);
+    record.setValue(lexicon::Tag, tagText);
+    lexicon.annotateRecord(bookmark, std::move(record));
+}
+
+/// The last of the record's matches that comes from another dictionary.
+std::optional<std::uint32_t> lastMatch(std::span<const std::uint32_t> matches, const DictionaryIndex &index,
+                                       std::string_view currentDictionary)
+{
+    std::optional<std::uint32_t> last;
+    for (const std::uint32_t row : matches)
+        if (!index.lexnameEquals(row, currentDictionary))
+            last = row;
+    return last;
+}
+
+/// Marks the record after its last match from another dictionary, if any.
+void markRecord(RecordTable &lexicon, Bookmark bookmark, std::span<const std::uint32_t> matches,
+                const DictionaryIndex &index, VerificationMarks &marks)
+{
+    const std::optional<std::uint32_t> last = lastMatch(matches, index, marks.currentDictionary());
+    if (!last)
+        return;
+    const bool same = index.phonemeEquals(*last, lexicon.storedRecord(bookmark)->text(lexicon::PhonemeField));
+    mark(lexicon, bookmark, same ? kFullDuplicate : kDifferentPhoneme, index.lexname(*last), marks);
 }
 
 /// Lists the record's matches from other dictionaries and marks it after the last of them.
 /// Returns the rows appended to duplicates.
 std::size_t verifyRecord(RecordTable &lexicon, Bookmark bookmark, std::span<const std::uint32_t> matches,
-                         const DictionaryIndex &index, std::string_view currentDictionary, RecordTable &duplicates)
+                         const DictionaryIndex &index, VerificationMarks &marks, RecordTable &duplicates)
 {
-    std::optional<std::uint32_t> last;
     std::size_t appended = 0;
     for (const std::uint32_t row : matches) {
-        if (index.lexnameEquals(row, currentDictionary))
+        if (index.lexnameEquals(row, marks.currentDictionary()))
             continue;
         duplicates.appendRecord(duplicateRow(index, row, duplicates.layout()));
-        last = row;
         ++appended;
     }
-    if (last) {
-        const Record &record = lexicon.recordAt(*lexicon.rowOf(bookmark));
-        const bool same = index.phonemeEquals(*last, record.text(lexicon::PhonemeField));
-        mark(lexicon, bookmark, record, same ? kFullDuplicate : kDifferentPhoneme, index.lexname(*last));
-    }
+    markRecord(lexicon, bookmark, matches, index, marks);
     return appended;
 }
 
@@ -97,7 +114,7 @@ const lexicon::FieldLayout &duplicatesLayout()
 }
 
 std::size_t verifyDictionaries(RecordTable &lexicon, const DictionaryIndex &index, std::string_view currentDictionary,
-                               RecordTable &duplicates, Feedback &feedback, bool keep)
+                               RecordTable &duplicates, VerificationMarks &marks, Feedback &feedback, bool keep)
 {
     std::size_t appended = 0;
     lexicon::AfterScrollPause detached(lexicon);
@@ -106,6 +123,8 @@ std::size_t verifyDictionaries(RecordTable &lexicon, const DictionaryIndex &inde
     lexicon.checkBrowseMode();
     if (!keep)
         duplicates.emptyTable();
+    if (!keep || !marks.belongsTo(lexicon) || marks.currentDictionary() != currentDictionary)
+        marks.reset(lexicon, currentDictionary);
     // Taken before the walk: the marks may change the fields the lexicon is sorted or filtered by.
     const std::vector<Bookmark> records = shownRecords(lexicon);
     const DictionaryIndex::WordRows matches = index.lookupMany(wordsOf(lexicon)); // all at once: fast
@@ -116,13 +135,23 @@ std::size_t verifyDictionaries(RecordTable &lexicon, const DictionaryIndex &inde
             && (!feedback.progress(done, records.size(), {}) || lexicon.generation() != generation))
             break; // cancelled, or another lexicon was opened meanwhile
         if (lexicon.bookmarkValid(records[done]))
-            appended += verifyRecord(lexicon, records[done], matches.of(done), index, currentDictionary, duplicates);
+            appended += verifyRecord(lexicon, records[done], matches.of(done), index, marks, duplicates);
     }
     if (reportProgress)
         feedback.progress(records.size(), records.size(), {});
     lexicon.first();
     duplicates.first();
     return appended;
+}
+
+void verifyAgain(RecordTable &lexicon, const std::vector<Bookmark> &records, const DictionaryIndex &index,
+                 VerificationMarks &marks)
+{
+    if (!marks.belongsTo(lexicon))
+        return;
+    for (const Bookmark record : records)
+        if (const Record *stored = lexicon.storedRecord(record))
+            markRecord(lexicon, record, index.lookup(stored->text(lexicon::Grapheme)), index, marks);
 }
 
 } // namespace lexorama::index

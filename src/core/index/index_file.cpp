@@ -3,6 +3,8 @@
 #include "common/atomic_file.h"
 #include "common/huge_pages.h"
 #include "index/dbf7_layout.h"
+#include "index/dictionary_index_table.h"
+#include "index/full_texts_block.h"
 #include "lexicon/whole_file.h"
 
 #include <zlib.h>
@@ -173,22 +175,41 @@ std::string IndexFile::save(const Dbf7Table &table, const std::string &path)
 
 Dbf7Table::ReadResult IndexFile::load(const std::string &path, std::size_t maxImageSize)
 {
-    Dbf7Table::ReadResult result;
     const lexicon::WholeFile file = lexicon::WholeFile::read(path);
+    Dbf7Table::ReadResult result;
     if (!file.ok())
-        result.error = path + ": " + file.reason();
-    else if (file.size() == 0)
-        result.error = path + ": Файл пуст.";
-    if (!result.error.empty())
-        return result;
-    Inflater inflater(file.bytes(), maxImageSize);
-    if (std::string error = inflater.run(); !error.empty()) {
-        result.error = path + ": " + error;
-        return result;
-    }
-    result = Dbf7Table::fromOwnedImage(inflater.takeOutput());
+        result.error = file.reason();
+    else
+        result = fromBytes(file.bytes(), maxImageSize);
     if (!result.ok())
         result.error = path + ": " + result.error;
+    return result;
+}
+
+Dbf7Table::ReadResult IndexFile::fromBytes(std::string_view bytes, std::size_t maxImageSize)
+{
+    Dbf7Table::ReadResult result;
+    if (bytes.empty()) {
+        result.error = "Файл пуст.";
+        return result;
+    }
+    Inflater inflater(bytes, maxImageSize);
+    result.error = inflater.run();
+    if (!result.error.empty())
+        return result;
+    return fromImage(inflater.takeOutput());
+}
+
+Dbf7Table::ReadResult IndexFile::fromImage(std::string image)
+{
+    Dbf7Table::ReadResult result = Dbf7Table::fromOwnedImage(std::move(image));
+    if (!result.ok())
+        return result;
+    result.error = dictionaryIndexLayoutError(*result.table);
+    if (result.error.empty())
+        result.error = FullTextsBlock::decode(*result.table).error;
+    if (!result.error.empty())
+        result.table.reset();
     return result;
 }
 

@@ -21,14 +21,12 @@ void copyByName(const RecordTable &source, RecordTable &destination)
         const auto value = source.value(i);
         if (!value) {
             destination.setStored(*j, std::nullopt);
-        } else if (from[i].type == to[*j].type && from[i].width == to[*j].width) {
-            destination.setStored(*j, value);
-        } else if (to[*j].type == FieldType::Integer) {
+        } else if (to[*j].type == FieldType::Integer && from[i].type != FieldType::Integer) {
             std::int32_t n = 0;
             std::from_chars(value->data(), value->data() + value->size(), n);
             destination.setInt(*j, n);
         } else {
-            destination.setText(*j, *value);
+            destination.setStored(*j, value);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "lexicon/entry_markup.h"
 #include "lexicon/xml_escape.h"
 
+#include <algorithm>
+
 namespace lexorama::lexicon {
 
 namespace {
@@ -56,10 +58,21 @@ void EntryWriter::write(const Record &record)
 {
     values_.resize(record.fieldCount());
     record.unpackValues(values_);
+    keepSpellingPlaces();
     if (record.hasExtra())
         writeMarked(EntryMarkup::unpack(record.extra()));
     else
         writePlain();
+}
+
+// Readers number the grapheme elements by position: a missing spelling before a present one is
+// written as an empty element, so that the later spelling keeps its field (a null word with a
+// second spelling reads back as the empty word, not as that spelling).
+void EntryWriter::keepSpellingPlaces()
+{
+    for (std::size_t f = std::min(elements_.size(), values_.size()); f-- > 1;)
+        if (values_[f] && !values_[f - 1] && elements_[f] == "grapheme" && elements_[f - 1] == "grapheme")
+            values_[f - 1] = std::string_view();
 }
 
 // Whether the record being written has a value to write for field.

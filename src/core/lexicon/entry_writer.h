@@ -38,6 +38,7 @@ public:
     void write(const Record &record);
 
 private:
+    void keepSpellingPlaces();
     bool writable(std::size_t field) const;
     void writeField(std::size_t field, std::string_view attributes, std::string_view rest, bool inlineContent);
     void writeMarkup(std::string_view markup, bool inlineContent);

@@ -103,7 +103,7 @@ std::string replacePlsFile(const RecordTable &table, const std::string &path)
     if (error.empty())
         return error;
     // The atomic writer names the file, or only its folder when it could not make a temporary file.
-    return error.starts_with(path) ? "ERROR: " + error : "ERROR: " + path + ": " + error;
+    return error.find(path) != std::string::npos ? "ERROR: " + error : "ERROR: " + path + ": " + error;
 }
 
 bool CreateNewPLS(const std::string &path, Feedback &feedback)

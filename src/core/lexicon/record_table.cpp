@@ -448,6 +448,20 @@ void RecordTable::replaceRecord(Bookmark bookmark, Record record)
     if (journal_ && !(before == rows_[bookmark]))
         journal({{.record = std::move(before), .bookmark = bookmark, .exists = true, .marked = marked_[bookmark],
                   .kind = RecordChange::Kind::Changed}});
+    storedRowChanged(bookmark);
+}
+
+void RecordTable::annotateRecord(Bookmark bookmark, Record record)
+{
+    if (!alive(bookmark) || rows_[bookmark] == record)
+        return;
+    forgetSortKey(bookmark, record);
+    rows_[bookmark] = std::move(record);
+    storedRowChanged(bookmark);
+}
+
+void RecordTable::storedRowChanged(Bookmark bookmark)
+{
     if (controlsDisabled()) {
         changedWhileDisabled_ = true;
         return;

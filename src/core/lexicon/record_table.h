@@ -66,6 +66,8 @@ public:
     void prior();
     void moveTo(std::size_t row);
     const Record &recordAt(std::size_t row) const;
+    /// A stored record by its bookmark, whether the filter shows it or not; null for none.
+    const Record *storedRecord(Bookmark bookmark) const { return alive(bookmark) ? &rows_[bookmark] : nullptr; }
     Bookmark bookmarkAt(std::size_t row) const { return view_.at(row); }
 
     // The current record (the edit buffer while editing or inserting).
@@ -85,8 +87,9 @@ public:
     void cancel();
     /// Posts a pending edit, as moving the cursor does.
     void checkBrowseMode();
-    /// Assigns what the user typed or imported: the value is cut to the field's width at the
-    /// last whole character that fits.
+    /// Assigns what the user typed: the value is cut to the field's width at the last whole
+    /// character that fits. Commands that make values (tools, imports, transcriptions) use
+    /// setStored: a width limits typing, never a stored value.
     void setText(std::size_t field, std::string_view value);
     /// Assigns a value as it stands (values read from files keep their full length).
     void setStored(std::size_t field, std::optional<std::string_view> value);
@@ -104,6 +107,9 @@ public:
     void reserve(std::size_t moreRecords);
     /// Replaces a stored record in place (bulk updates); the cursor stays.
     void replaceRecord(Bookmark bookmark, Record record);
+    /// Replaces a stored record in place with a version that differs only in what no file keeps
+    /// (the verification's tag): not a change of the records, so neither counted nor journalled.
+    void annotateRecord(Bookmark bookmark, Record record);
     /// Removes these records; the cursor moves to the row that takes the current one's place.
     void deleteRecords(const std::vector<Bookmark> &bookmarks);
     /// Grows with every change of the stored records (post, append, replace, delete, empty), so
@@ -185,6 +191,7 @@ private:
     void moveCursor(std::size_t row);
     void scrolled();
     void notify(const std::function<void(TableObserver &)> &event);
+    void storedRowChanged(Bookmark bookmark);
     void notifyReset();
     void journal(std::vector<RecordChange> changes);
     class ViewRepair;

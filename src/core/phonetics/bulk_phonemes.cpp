@@ -51,7 +51,7 @@ void transcribeRecords(lexicon::RecordTable &table, const Transcriber &transcrib
                 renewed = transcriber.CreateCurrentPhoneme(table.text(Grapheme));
             table.edit();
             if (renewed)
-                table.setText(PhonemeField, *renewed);
+                table.setStored(PhonemeField, *renewed);
             table.post();
             if ((done + 1) % 256 == 0)
                 feedback.processEvents();
@@ -78,8 +78,8 @@ void PhonemePopup(lexicon::RecordTable &lexicon, lexicon::RecordTable &panel, co
 {
     panel.edit();
     if (panel.text(PhonemeField).empty())
-        panel.setText(Grapheme, lexicon.text(selectedField));
-    panel.setText(PhonemeField, transcriber.Phoneme(panel.text(Grapheme)));
+        panel.setStored(Grapheme, lexicon.text(selectedField));
+    panel.setStored(PhonemeField, transcriber.Phoneme(panel.text(Grapheme)));
     panel.post();
     lexicon::EditPanelSync::save(panel, lexicon);
 }

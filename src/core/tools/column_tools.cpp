@@ -63,10 +63,7 @@ void walk(RecordTable &table, std::size_t field, End end, const ChangeOf &change
             if (!change.write)
                 continue;
             table.edit();
-            if (change.value)
-                table.setText(field, *change.value);
-            else
-                table.setStored(field, std::nullopt);
+            table.setStored(field, change.value);
             table.post();
         }
     }

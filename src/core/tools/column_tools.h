@@ -24,7 +24,7 @@ namespace ColumnTools {
 void clearField(lexicon::RecordTable &table, std::size_t field, Feedback &feedback);
 
 /// SetFieldByName's walk: the field gets the text in every record shown (an empty text stores
-/// the empty string, not null; a long one is cut to the field's width), under the busy cursor;
+/// the empty string, not null; a text longer than the field's width is kept whole), under the busy cursor;
 /// then the record that was current is current again.
 void fillField(lexicon::RecordTable &table, std::size_t field, std::string_view text, Feedback &feedback);
 

@@ -56,8 +56,8 @@ std::size_t SclonenieCommand(WordFormsModule &module, lexicon::RecordTable &tabl
                     phoneme ? std::optional<std::string>(phoneme(entry)) : std::nullopt;
                 table.append();
                 if (transcription)
-                    table.setText(lexicon::PhonemeField, *transcription);
-                table.setText(lexicon::Grapheme, withoutGrave(entry));
+                    table.setStored(lexicon::PhonemeField, *transcription);
+                table.setStored(lexicon::Grapheme, withoutGrave(entry));
                 table.post();
                 ++appended;
             }

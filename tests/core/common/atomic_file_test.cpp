@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <grp.h>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,6 +111,69 @@ TEST(AtomicFile, TheReplacedFileKeepsItsOwnerAndGroupWhereAllowed)
     ASSERT_EQ(::stat(dir.file("a.pls").c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);
     EXPECT_EQ(st.st_gid, 65534u);
+}
+
+// Refused by the mode bits alone, so also when the tests run as root; through a link as well.
+TEST(AtomicFile, AWriteProtectedFileIsRefusedAndLeftUntouched)
+{
+    for (const mode_t mode : {mode_t{0444}, mode_t{0400}, mode_t{0555}, mode_t{0000}}) {
+        for (const bool throughLink : {false, true}) {
+            test::TempDir dir;
+            test::writeFile(dir.file("a.pls"), "old");
+            ASSERT_EQ(::chmod(dir.file("a.pls").c_str(), mode), 0);
+            const std::string path = throughLink ? dir.file("link.pls") : dir.file("a.pls");
+            if (throughLink)
+                fs::create_symlink("a.pls", path);
+            EXPECT_EQ(AtomicFile::write(path, "new"), "Файл " + path + " защищён от записи");
+            EXPECT_EQ(test::readFile(dir.file("a.pls")), "old");
+            EXPECT_EQ(modeOf(dir.file("a.pls")), mode);
+            EXPECT_EQ(entriesIn(dir.path()), throughLink ? 2u : 1u);
+        }
+    }
+}
+
+// What an unprivileged user must not do by replacing a file in a folder open to all: take over
+// another user's file it may not write, or give a file it owns another group. Each save runs in
+// a child that drops to the user "nobody" (65534) when the tests run as root, and exits 0 when the
+// message is as expected and the file untouched, owner and group included.
+TEST(AtomicFileDeathTest, AnUnprivilegedUserChangesNoOwnerOrGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make files of other users";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char *name;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        std::string expected; // after the path
+    };
+    const std::vector<Case> cases = {
+        {"another user's file", 0, 0, 0644, " защищён от записи"},
+        {"own file of a group the user is not in", 65534, 0, 0664,
+         " принадлежит другому владельцу или группе: сохранение сменило бы их"},
+    };
+    for (const Case &c : cases) {
+        test::TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+        const std::string path = dir.file("a.pls");
+        test::writeFile(path, "old");
+        ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const auto saveAsNobody = [&] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                std::_Exit(2);
+            const std::string error = AtomicFile::write(path, "new");
+            struct stat st {};
+            if (error != "Файл " + path + c.expected || test::readFile(path) != "old" || entriesIn(dir.path()) != 1
+                || ::stat(path.c_str(), &st) != 0 || st.st_uid != c.owner || st.st_gid != c.group) {
+                std::fprintf(stderr, "got: %s\n", error.c_str());
+                std::_Exit(1);
+            }
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(saveAsNobody(), testing::ExitedWithCode(0), "") << c.name;
+    }
 }
 
 TEST(AtomicFile, APathThatIsNotUtf8Works)

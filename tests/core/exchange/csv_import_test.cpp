@@ -3,6 +3,7 @@
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/record_table.h"
 #include "support/event_feedback.h"
+#include "support/long_record.h"
 
 #include <gtest/gtest.h>
 
@@ -77,14 +78,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvImportCases, ::testing::Values(
                {"a", "", "b"}, 0},
     ImportCase{"rightmost of two columns wins", "a;b\n", {lexicon::Grapheme, lexicon::Grapheme}, 1, lexicon::Grapheme,
                {"b"}, 0},
-    ImportCase{"long value is cut to the field's width", kLong + "\n", {lexicon::Grapheme}, 1, lexicon::Grapheme,
-               {std::string(140, 'x')}, 0},
+    ImportCase{"long value is kept whole", kLong + "\n", {lexicon::Grapheme}, 1, lexicon::Grapheme, {kLong}, 0},
     ImportCase{"numbers go into tag", "5\n -3 \n+7\n", {lexicon::Tag}, 1, lexicon::Tag, {"5", "-3", "7"}, 0},
     ImportCase{"empty tag stays null without error", "\n", {lexicon::Tag}, 1, lexicon::Tag, {std::nullopt}, 0},
     ImportCase{"text in tag is an error per row, the row still comes", "x\n1x\n99999999999\n", {lexicon::Tag}, 1,
                lexicon::Tag, {std::nullopt, std::nullopt, std::nullopt}, 3},
     ImportCase{"rejected value keeps the earlier column's", "4;x\n", {lexicon::Tag, lexicon::Tag}, 1, lexicon::Tag,
                {"4"}, 1}));
+
+// A width limits typing: a row whose every cell is longer than its field comes in whole, and a
+// long record already there stays as it is.
+TEST(CsvImport, LongValuesAreKeptWhole)
+{
+    RecordTable table(lexicon::lexiconLayout());
+    test::appendLongRecord(table);
+    std::string row;
+    Mapping mapping;
+    for (std::size_t field = 0; field < lexicon::Tag; ++field) {
+        row += test::longValue(field) + ";";
+        mapping.push_back(field);
+    }
+    row += "7\n";
+    mapping.push_back(lexicon::Tag);
+    test::EventFeedback feedback;
+    EXPECT_EQ(CsvImport(mapping, 1).run(table, row, ";", feedback).imported, 1u);
+    ASSERT_EQ(table.recordCount(), 2u);
+    EXPECT_TRUE(table.recordAt(0) == test::longRecord());
+    EXPECT_TRUE(table.recordAt(1) == test::longRecord());
+}
 
 TEST(CsvImport, AppendsAfterExistingRecordsAndEndsOnTheLastOne)
 {

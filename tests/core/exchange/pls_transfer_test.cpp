@@ -5,12 +5,14 @@
 #include "lexicon/pls_writer.h"
 #include "lexicon/record_table.h"
 #include "support/event_feedback.h"
+#include "support/long_record.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -289,6 +291,94 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"BrokenTargetMove", "b.pls", "<lexicon><lexeme>", true}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
+// The lexicon's own file, by any name that leads to it, is no target: what a copy or a move
+// appended there would be lost at the lexicon's next save.
+TEST_F(PlsTransferTest, TheLexiconsOwnFileIsRefusedByAnyName)
+{
+    const std::string own = dir.file("own.pls");
+    test::writeFile(own, kOwnTarget);
+    std::filesystem::create_symlink(own, dir.file("link.pls"));
+    std::filesystem::create_hard_link(own, dir.file("hard.pls"));
+    std::filesystem::create_directory(dir.file("sub"));
+    for (const std::string &name : {own, dir.file("link.pls"), dir.file("hard.pls"), dir.file("sub/../own.pls")}) {
+        for (const bool moving : {false, true}) {
+            mark({0, 1});
+            const TransferResult result =
+                moving ? PlsTransfer::moveTo(lexicon, scratch, name, TransferScope::Marked, feedback, own)
+                       : PlsTransfer::copyTo(lexicon, scratch, name, TransferScope::Marked, feedback, own);
+            EXPECT_EQ(result.error, PlsTransfer::ownFileMessage(name)) << name;
+            EXPECT_EQ(lexicon.recordCount(), 3u) << name;
+            EXPECT_EQ(test::readFile(own), kOwnTarget) << name;
+        }
+    }
+    // Another file is a target as before.
+    target = dir.file("other.pls");
+    EXPECT_TRUE(PlsTransfer::copyTo(lexicon, scratch, target, TransferScope::Marked, feedback, own).ok());
+}
+
+// Undoing a move takes the records out of the target again, exactly as it was, and only while the
+// target holds what the move wrote.
+TEST_F(PlsTransferTest, TakeBackPutsTheTargetBackOnlyWhileItIsAsTheMoveLeftIt)
+{
+    struct Row {
+        const char *name;
+        std::optional<std::string> before; // none: no target file yet
+        std::function<void()> meanwhile;
+        bool takenBack;
+    };
+    const std::vector<Row> rows = {
+        {"existing target", kOwnTarget, [] {}, true},
+        {"new target", std::nullopt, [] {}, true},
+        {"changed since", kOwnTarget, [this] { test::writeFile(target, test::readFile(target) + "\n"); }, false},
+        {"removed since", kOwnTarget, [this] { std::filesystem::remove(target); }, false},
+    };
+    for (const Row &row : rows) {
+        std::filesystem::remove(target);
+        if (row.before)
+            test::writeFile(target, *row.before);
+        add(lexicon, {"лес", "lʲes", std::nullopt, std::nullopt, std::nullopt});
+        lexicon.clearMarks();
+        mark({lexicon.bookmarkAt(lexicon.recordCount() - 1)});
+        const TransferResult result = move();
+        ASSERT_TRUE(result.ok()) << row.name << ": " << result.error;
+        row.meanwhile();
+        const bool exists = std::filesystem::exists(target);
+        const std::string left = exists ? test::readFile(target) : std::string();
+        const std::string error = PlsTransfer::takeBack(result.change);
+        EXPECT_EQ(error.empty(), row.takenBack) << row.name << ": " << error;
+        if (!row.takenBack) {
+            EXPECT_EQ(std::filesystem::exists(target), exists) << row.name;
+            if (exists) {
+                EXPECT_EQ(test::readFile(target), left) << row.name;
+            }
+        } else if (row.before) {
+            EXPECT_EQ(test::readFile(target), *row.before) << row.name;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(target)) << row.name;
+        }
+    }
+}
+
+// Redoing a move that was taken back writes the moved records into the target again, and only
+// while the target is as the undo left it.
+TEST_F(PlsTransferTest, PutAgainRedoesTheMoveOnlyWhileTheTargetIsAsTheUndoLeftIt)
+{
+    for (const bool changedMeanwhile : {false, true}) {
+        test::writeFile(target, kOwnTarget);
+        mark({lexicon.bookmarkAt(0)});
+        const TransferResult result = move();
+        ASSERT_TRUE(result.ok()) << result.error;
+        const std::string moved = test::readFile(target);
+        ASSERT_EQ(PlsTransfer::takeBack(result.change), "");
+        if (changedMeanwhile)
+            test::writeFile(target, kOwnTarget + "\n");
+        const std::string left = test::readFile(target);
+        const std::string error = PlsTransfer::putAgain(result.change);
+        EXPECT_EQ(error.empty(), !changedMeanwhile) << error;
+        EXPECT_EQ(test::readFile(target), changedMeanwhile ? left : moved);
+    }
+}
+
 TEST(PlsTransferName, IsTheFileNameWithoutFolderAndLastExtensionInLowerCase)
 {
     const std::array<std::pair<std::string, std::string>, 6> cases = {{
@@ -301,6 +391,34 @@ TEST(PlsTransferName, IsTheFileNameWithoutFolderAndLastExtensionInLowerCase)
     }};
     for (const auto &[path, name] : cases)
         EXPECT_EQ(PlsTransfer::dictionaryName(path), name) << path;
+}
+
+// A width limits typing: an imported entry whose values are all longer than their fields comes
+// in whole, and so does a copy of such a record into another file; the lexicon's own stay.
+TEST(PlsTransferImport, LongValuesAreKeptWhole)
+{
+    test::TempDir dir;
+    RecordTable source(lexicon::lexiconLayout());
+    test::appendLongRecord(source);
+    test::writeFile(dir.file("in.pls"), lexicon::PlsWriter::write(source, true, "01.01.2000"));
+    RecordTable lexicon(lexicon::lexiconLayout());
+    test::appendLongRecord(lexicon);
+    test::EventFeedback feedback;
+    ASSERT_TRUE(PlsTransfer::importFrom(lexicon, dir.file("in.pls"), feedback));
+    lexicon::Record read = test::longRecord();
+    read.setValue(lexicon::Tag, std::nullopt); // no file keeps a tag
+    ASSERT_EQ(lexicon.recordCount(), 2u);
+    EXPECT_TRUE(lexicon.recordAt(0) == test::longRecord());
+    EXPECT_TRUE(lexicon.recordAt(1) == read);
+
+    RecordTable scratch(lexicon::scratchLayout());
+    lexicon.setMarked(0, true);
+    ASSERT_TRUE(PlsTransfer::copyTo(lexicon, scratch, dir.file("out.pls"), TransferScope::Marked, feedback).ok());
+    const lexicon::PlsReader::Result copied = lexicon::PlsReader::readFile(dir.file("out.pls"));
+    ASSERT_EQ(copied.records.size(), 1u);
+    for (const std::size_t field : {lexicon::Grapheme, lexicon::Grapheme2, lexicon::Grapheme3, lexicon::PhonemeField,
+                                    lexicon::Alias, lexicon::Grammar})
+        EXPECT_EQ(copied.records[0].value(field), test::longValue(field)) << field;
 }
 
 TEST(PlsTransferImport, AppendsTheEntriesAfterTheRecordsAndCountsThem)

@@ -3,6 +3,7 @@
 // failing targets. Set LEXORAMA_UPDATE_GOLDEN=1 to rewrite the golden files after a deliberate
 // change.
 #include "exchange/table_export.h"
+#include "exchange/csv_reader.h"
 #include "index/duplicate_verifier.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/record_table.h"
@@ -92,8 +93,34 @@ TEST(TableExport, OnlyTheRecordsShownAreWrittenInTheOrderShownAndTheCursorStays)
     EXPECT_EQ(TableExport::bytes(table, ExportFormat::Dic),
               "\xEF\xBB\xBF" "a=b=<phoneme ph=\"ˈa\"/>\r\nсобака=<phoneme ph=\"sɐˈbakə\"/>\r\n");
     EXPECT_EQ(TableExport::bytes(table, ExportFormat::Txt),
-              std::string("\xEF\xBB\xBF") + kHeader + "a=b;;;ˈa;alias;;;x;y;1\r\nсобака;Собака;;sɐˈbakə;;noun;main;;2\r\n");
+              std::string("\xEF\xBB\xBF") + kHeader + "a=b;;;ˈa;alias;;;\"x;y\";1\r\nсобака;Собака;;sɐˈbakə;;noun;main;;2\r\n");
     EXPECT_EQ(table.position(), 1u);
+}
+
+// TXT and the duplicates file read back into the values written (null as the empty text), cells
+// with the separator, quotation marks, line breaks and outer blanks included.
+TEST(TableExport, DelimitedFilesReadBackIntoTheSameValues)
+{
+    for (const bool duplicates : {false, true}) {
+        const RecordTable table = duplicates ? sampleDuplicates() : sampleLexicon();
+        const std::string bytes = TableExport::bytes(table, duplicates ? ExportFormat::Duplicates : ExportFormat::Txt);
+        CsvReader reader(duplicates ? std::string_view(bytes) : std::string_view(bytes).substr(3));
+        if (!duplicates) {
+            ASSERT_TRUE(reader.next()); // the header
+        }
+        for (std::size_t row = 0; row < table.recordCount(); ++row) {
+            ASSERT_TRUE(reader.next()) << row;
+            const auto cells = reader.cells();
+            ASSERT_EQ(cells.size(), table.layout().size()) << row;
+            for (std::size_t field = 0; field < cells.size(); ++field) {
+                std::string expected(table.recordAt(row).text(field));
+                for (std::size_t at = 0; (at = expected.find_first_of("\r\n", at)) != std::string::npos; at += 2)
+                    expected.replace(at, expected.compare(at, 2, "\r\n") == 0 ? 2 : 1, "\r\n");
+                EXPECT_EQ(cells[field], expected) << row << ", " << field;
+            }
+        }
+        EXPECT_FALSE(reader.next());
+    }
 }
 
 TEST(TableExport, AnEmptyTableGivesTheMarkAndTheHeaderOnly)

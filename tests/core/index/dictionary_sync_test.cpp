@@ -1,10 +1,15 @@
 #include "index/dictionary_sync.h"
 
+#include "index/dictionary_index.h"
 #include "index/duplicate_verifier.h"
+#include "index/index_builder.h"
+#include "index/index_file.h"
+#include "index/verification_marks.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/pls_writer.h"
 #include "lexicon/record_table.h"
 #include "support/event_feedback.h"
+#include "support/long_record.h"
 #include "support/temp_dir.h"
 #include "support/xml_information.h"
 
@@ -62,12 +67,26 @@ RecordTable someDuplicates()
 
 class DictionarySync : public testing::Test {
 protected:
+    DictionarySync() { marks.reset(lexicon, "own.pls"); }
+
+    /// A lexicon record that verification found in the dictionary named (none for "").
+    void addMarked(std::string_view word, std::optional<std::string_view> phoneme, std::string_view dictionary)
+    {
+        addRecord(lexicon, word, phoneme, std::nullopt);
+        if (!dictionary.empty())
+            marks.set(lexicon.bookmarkAt(lexicon.recordCount() - 1), dictionary);
+    }
+
+    SyncResult sync(DictionaryIndex *index = nullptr)
+    {
+        return updatePhonemes(lexicon, marks, {}, dir.path(), duplicates, index, feedback);
+    }
+
     test::TempDir dir;
     RecordTable lexicon{lexicon::lexiconLayout()};
+    VerificationMarks marks;
     RecordTable duplicates = someDuplicates();
     SyncFeedback feedback;
-
-    SyncResult sync() { return updatePhonemes(lexicon, {}, dir.path(), duplicates, feedback); }
     std::string file(const std::string &name) const { return test::readFile(dir.file(name)); }
 };
 
@@ -76,13 +95,13 @@ TEST_F(DictionarySync, WritesEachNamedDictionaryOnceAndLeavesTheLexiconSorted)
     test::writeFile(dir.file("a.pls"), ownFile({{"бор", "bor"}, {"дом", "dom"}, {"кот", "kot"}}));
     test::writeFile(dir.file("B.pls"), ownFile({{"лес", "lʲes"}, {"дом", "dom"}}));
     test::writeFile(dir.file("c.pls"), ownFile({{"сад", "sat"}}));
-    addRecord(lexicon, "кот", "kˈot", "a.pls");
-    addRecord(lexicon, "лес", "lʲˈes", "B.pls");
-    addRecord(lexicon, "сад", std::nullopt, "c.pls"); // no transcription: c.pls is not written
-    addRecord(lexicon, "сад", "", "c.pls");
-    addRecord(lexicon, "бор", "bˈor", "a.pls");
-    addRecord(lexicon, "дом", "dˈom", ""); // no dictionary named
-    addRecord(lexicon, "пруд", "prut", "a.pls"); // not in a.pls: changes nothing there
+    addMarked("кот", "kˈot", "a.pls");
+    addMarked("лес", "lʲˈes", "B.pls");
+    addMarked("сад", std::nullopt, "c.pls"); // no transcription: c.pls is not written
+    addMarked("сад", "", "c.pls");
+    addMarked("бор", "bˈor", "a.pls");
+    addMarked("дом", "dˈom", ""); // no dictionary named
+    addMarked("пруд", "prut", "a.pls"); // not in a.pls: changes nothing there
 
     const SyncResult result = sync();
     EXPECT_EQ(result.filesWritten, 2u);
@@ -98,16 +117,16 @@ TEST_F(DictionarySync, WritesEachNamedDictionaryOnceAndLeavesTheLexiconSorted)
     std::vector<std::string> order;
     for (std::size_t row = 0; row < lexicon.recordCount(); ++row)
         order.emplace_back(lexicon.recordAt(row).text(lexicon::Grapheme));
-    EXPECT_EQ(order, (std::vector<std::string>{"дом", "бор", "кот", "пруд", "лес", "сад", "сад"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"бор", "дом", "кот", "лес", "пруд", "сад", "сад"}));
 }
 
 TEST_F(DictionarySync, NamesDifferingOnlyInCaseAreTwoFilesEachWrittenOnce)
 {
     test::writeFile(dir.file("a.pls"), ownFile({{"бор", "bor"}, {"кот", "kot"}}));
     test::writeFile(dir.file("A.pls"), ownFile({{"дом", "dom"}}));
-    addRecord(lexicon, "бор", "b1", "a.pls");
-    addRecord(lexicon, "дом", "d1", "A.pls"); // sorts between the two words of a.pls
-    addRecord(lexicon, "кот", "k1", "a.pls");
+    addMarked("бор", "b1", "a.pls");
+    addMarked("дом", "d1", "A.pls"); // sorts between the two words of a.pls
+    addMarked("кот", "k1", "a.pls");
     EXPECT_EQ(sync().filesWritten, 2u);
     EXPECT_EQ(file("a.pls"), ownFile({{"бор", "b1"}, {"кот", "k1"}}));
     EXPECT_EQ(file("A.pls"), ownFile({{"дом", "d1"}}));
@@ -117,11 +136,32 @@ TEST_F(DictionarySync, OnlyTheFirstEntryOfAWordChangesAndLongWordsSurvive)
 {
     const std::string longWord(200, 'w'); // wider than any field of the lexicon layout
     test::writeFile(dir.file("a.pls"), ownFile({{"дом", "d1"}, {longWord, "w1"}, {"дом", "d2"}}));
-    addRecord(lexicon, "дом", "first", "a.pls");
-    addRecord(lexicon, "дом", "second", "a.pls"); // the same word again: the later wins
-    addRecord(lexicon, longWord, "w2", "a.pls");
+    addMarked("дом", "first", "a.pls");
+    addMarked("дом", "second", "a.pls"); // the same word again: the later wins
+    addMarked(longWord, "w2", "a.pls");
     EXPECT_EQ(sync().filesWritten, 1u);
     EXPECT_EQ(file("a.pls"), ownFile({{"дом", "second"}, {longWord, "w2"}, {"дом", "d2"}}));
+}
+
+// A width limits typing: an entry whose every value is longer than its field's width gets the
+// lexicon's long transcription whole and keeps the rest.
+TEST_F(DictionarySync, EveryLongValueSurvives)
+{
+    const auto fileOf = [](const lexicon::Record &record) {
+        RecordTable table(lexicon::lexiconLayout());
+        table.appendRecord(record);
+        return lexicon::PlsWriter::write(table, true, lexicon::PlsWriter::today());
+    };
+    lexicon::Record entry = test::longRecord();
+    test::writeFile(dir.file("a.pls"), fileOf(entry));
+    lexicon::Record synchronised = entry;
+    synchronised.setValue(lexicon::PhonemeField, test::longValue(lexicon::PhonemeField) + "ˈa");
+    lexicon.appendRecord(synchronised);
+    marks.set(0, "a.pls");
+    EXPECT_EQ(sync().filesWritten, 1u);
+    entry.setValue(lexicon::PhonemeField, synchronised.value(lexicon::PhonemeField));
+    EXPECT_EQ(file("a.pls"), fileOf(entry));
+    EXPECT_TRUE(lexicon.recordAt(0) == synchronised);
 }
 
 TEST_F(DictionarySync, AnotherProgramsFileChangesOnlyInTheTranscription)
@@ -135,15 +175,83 @@ TEST_F(DictionarySync, AnotherProgramsFileChangesOnlyInTheTranscription)
                "  <lexeme><grapheme>кот</grapheme><alias>котик</alias></lexeme>\n</lexicon>\n";
     };
     test::writeFile(dir.file("a.pls"), dictionary("dom"));
-    addRecord(lexicon, "дом", "dˈom", "a.pls");
+    addMarked("дом", "dˈom", "a.pls");
     EXPECT_EQ(sync().filesWritten, 1u);
     EXPECT_EQ(file("a.pls"), dictionary("dˈom")) << "no byte-order mark, LF lines, only the transcription changed";
+}
+
+// The dictionary comes from the verification's marks: the user's comment plays no part.
+TEST_F(DictionarySync, TheUsersCommentNamesNoDictionary)
+{
+    test::writeFile(dir.file("a.pls"), ownFile({{"дом", "dom"}}));
+    test::writeFile(dir.file("b.pls"), ownFile({{"дом", "dom"}}));
+    addMarked("дом", "dˈom", "a.pls");
+    lexicon.moveTo(0);
+    lexicon.edit();
+    lexicon.setStored(lexicon::Comment, "b.pls");
+    lexicon.post();
+    addRecord(lexicon, "дом", "dˈom", "b.pls"); // commented, not marked
+    EXPECT_EQ(sync().filesWritten, 1u);
+    EXPECT_EQ(file("a.pls"), ownFile({{"дом", "dˈom"}}));
+    EXPECT_EQ(file("b.pls"), ownFile({{"дом", "dom"}}));
+}
+
+// A record without a word has no entry to change: it is counted, and an entry without a word
+// in the dictionary is never written into.
+TEST_F(DictionarySync, RecordsWithoutAWordAreSkippedAndCounted)
+{
+    const std::string dictionary = "<lexicon><lexeme><phoneme>x</phoneme></lexeme>"
+                                   "<lexeme><grapheme>дом</grapheme><phoneme>dom</phoneme></lexeme></lexicon>";
+    test::writeFile(dir.file("a.pls"), dictionary);
+    addMarked("", "new", "a.pls");
+    const SyncResult result = sync();
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(result.filesWritten, 0u);
+    EXPECT_EQ(result.skippedWithoutWord, 1u);
+    EXPECT_EQ(file("a.pls"), dictionary);
+    EXPECT_EQ(feedback.statuses.back(), "Обновлено файлов: 0. Пропущено записей без слова: 1");
+}
+
+// After a synchronisation the index and the marks tell what the files now hold: the
+// synchronised record is a full duplicate, also after the index is saved and loaded again.
+TEST_F(DictionarySync, TheIndexAndTheMarksAreRenewed)
+{
+    const std::string longPhoneme = std::string(60, 'a');
+    test::writeFile(dir.file("a.pls"), ownFile({{"дом", "dom"}, {"кот", "kot"}}));
+    test::writeFile(dir.file("b.pls"), ownFile({{"кот", "kat"}}));
+    IndexBuilder::Result built = IndexBuilder::build({dir.file("a.pls"), dir.file("b.pls")}, feedback);
+    DictionaryIndex &index = built.index;
+    addRecord(lexicon, "дом", longPhoneme, std::nullopt);
+    addRecord(lexicon, "кот", "kot", std::nullopt);
+    verifyDictionaries(lexicon, index, "own.pls", duplicates, marks, feedback);
+    EXPECT_EQ(lexicon.recordAt(0).text(lexicon::Tag), "1");
+    EXPECT_EQ(lexicon.recordAt(1).text(lexicon::Tag), "1"); // kat of b.pls matched last
+
+    ASSERT_EQ(sync(&index).error, "");
+    std::vector<std::string> tags;
+    for (std::size_t row = 0; row < lexicon.recordCount(); ++row)
+        tags.emplace_back(lexicon.recordAt(row).text(lexicon::Tag));
+    EXPECT_EQ(tags, (std::vector<std::string>{"2", "2"}));
+    EXPECT_EQ(index.phonemeOf("дом"), longPhoneme);
+
+    ASSERT_EQ(IndexFile::save(index.table(), dir.file("IndexPLS.ind")), "");
+    Dbf7Table::ReadResult loaded = IndexFile::load(dir.file("IndexPLS.ind"));
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    DictionaryIndex reloaded;
+    reloaded.open(std::move(*loaded.table));
+    RecordTable fresh(lexicon::lexiconLayout());
+    addRecord(fresh, "дом", longPhoneme, std::nullopt);
+    addRecord(fresh, "кот", "kot", std::nullopt);
+    VerificationMarks freshMarks;
+    verifyDictionaries(fresh, reloaded, "own.pls", duplicates, freshMarks, feedback);
+    EXPECT_EQ(fresh.recordAt(0).text(lexicon::Tag), "2");
+    EXPECT_EQ(fresh.recordAt(1).text(lexicon::Tag), "2");
 }
 
 TEST_F(DictionarySync, WithoutDuplicatesNothingHappens)
 {
     test::writeFile(dir.file("a.pls"), "<lexicon/>");
-    addRecord(lexicon, "дом", "dom", "a.pls");
+    addMarked("дом", "dom", "a.pls");
     duplicates.emptyTable();
     EXPECT_EQ(sync().filesWritten, 0u);
     EXPECT_EQ(file("a.pls"), "<lexicon/>");
@@ -168,7 +276,7 @@ TEST_P(DictionarySyncFailure, StopsThereAndKeepsWhatWasWritten)
     if (c.bytes)
         test::writeFile(dir.file(c.failing), *c.bytes);
     for (const std::string &name : {std::string("a.pls"), c.failing, std::string("z.pls")})
-        addRecord(lexicon, "дом", "dˈom", name);
+        addMarked("дом", "dˈom", name);
 
     const SyncResult result = sync();
     EXPECT_EQ(result.filesWritten, 1u);

@@ -3,6 +3,7 @@
 #include "common/feedback.h"
 #include "index/dictionary_index.h"
 #include "index/dictionary_index_table.h"
+#include "index/verification_marks.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/record_table.h"
 
@@ -71,9 +72,9 @@ struct MarkCase {
     std::vector<Row> index;
     bool built;
     std::string currentDictionary;
-    std::string phoneme;              // of the lexicon's word "дом", which starts marked 2/"old.pls"
+    std::string phoneme;              // of the lexicon's word "дом", which starts with tag 2 and a comment
     std::vector<std::string> duplicates;
-    std::string tag, comment;
+    std::string tag, dictionary;      // dictionary: the one the record matched last, if any
 };
 
 class VerifyMarks : public testing::TestWithParam<MarkCase> {};
@@ -83,13 +84,18 @@ TEST_P(VerifyMarks, ListsOtherDictionariesAndMarksAfterTheLastMatch)
     const MarkCase &c = GetParam();
     const DictionaryIndex index = makeIndex(c.index, c.built);
     RecordTable lexicon(lexicon::lexiconLayout());
-    addRecord(lexicon, "дом", c.phoneme, 2, "old.pls");
+    addRecord(lexicon, "дом", c.phoneme, 2, "мой комментарий");
+    const std::uint64_t changes = lexicon.changeCount();
     RecordTable duplicates(duplicatesLayout());
     SilentFeedback feedback;
-    EXPECT_EQ(verifyDictionaries(lexicon, index, c.currentDictionary, duplicates, feedback), c.duplicates.size());
+    VerificationMarks marks;
+    EXPECT_EQ(verifyDictionaries(lexicon, index, c.currentDictionary, duplicates, marks, feedback), c.duplicates.size());
     EXPECT_EQ(rowsOf(duplicates), c.duplicates);
     EXPECT_EQ(lexicon.recordAt(0).text(lexicon::Tag), c.tag);
-    EXPECT_EQ(lexicon.recordAt(0).text(lexicon::Comment), c.comment);
+    EXPECT_EQ(marks.dictionaryOf(lexicon, lexicon.bookmarkAt(0)), c.dictionary);
+    // The user's comment is the user's, and marks are no change of the file.
+    EXPECT_EQ(lexicon.recordAt(0).text(lexicon::Comment), "мой комментарий");
+    EXPECT_EQ(lexicon.changeCount(), changes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,19 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"TheLastMatchWinsAlsoWhenItIsTheFullDuplicate",
                  {{"дом", "dam", "b.pls"}, {"дом", "dom", "a.pls"}}, true, "own.pls", "dom",
                  {"дом|dam|b.pls", "дом|dom|a.pls"}, "2", "a.pls"},
-        MarkCase{"OnlyOwnRowsLeaveTheOldMarks", {{"дом", "dom", "own.pls"}}, true, "own.pls", "dom", {}, "2", "old.pls"},
+        MarkCase{"OnlyOwnRowsLeaveTheOldMarks", {{"дом", "dom", "own.pls"}}, true, "own.pls", "dom", {}, "2", ""},
         MarkCase{"NoRowLeavesTheOldMarks", {{"дома", "dom", "a.pls"}, {"Дом", "dom", "a.pls"}}, true, "own.pls", "dam",
-                 {}, "2", "old.pls"},
+                 {}, "2", ""},
         MarkCase{"LongEqualTranscriptionOfABuiltIndexIsAFullDuplicate", {{"дом", kLongPhoneme, "a.pls"}}, true,
                  "own.pls", kLongPhoneme, {"дом|ˈdʲɪlʲɪnnəjəaaaaaaaaaaa|a.pls"}, "2", "a.pls"},
         MarkCase{"LongEqualTranscriptionOfALoadedIndexIsAFullDuplicate", {{"дом", kLongPhoneme, "a.pls"}}, false,
                  "own.pls", kLongPhoneme, {"дом|ˈdʲɪlʲɪnnəjəaaaaaaaaaaa|a.pls"}, "2", "a.pls"},
         MarkCase{"LongTranscriptionDifferingPastTheCutDiffers", {{"дом", kLongPhoneme, "a.pls"}}, true, "own.pls",
                  kLongPhoneme + "b", {"дом|ˈdʲɪlʲɪnnəjəaaaaaaaaaaa|a.pls"}, "1", "a.pls"},
-        MarkCase{"LongOwnNameOfABuiltIndexIsSkipped", {{"дом", "dom", kLongName}}, true, kLongName, "dom", {}, "2",
-                 "old.pls"},
-        MarkCase{"LongOwnNameOfALoadedIndexIsSkipped", {{"дом", "dom", kLongName}}, false, kLongName, "dom", {}, "2",
-                 "old.pls"},
+        MarkCase{"LongOwnNameOfABuiltIndexIsSkipped", {{"дом", "dom", kLongName}}, true, kLongName, "dom", {}, "2", ""},
+        MarkCase{"LongOwnNameOfALoadedIndexIsSkipped", {{"дом", "dom", kLongName}}, false, kLongName, "dom", {}, "2", ""},
         MarkCase{"LongOtherNameIsListedCutAndMarksWhole", {{"дом", "dom", kLongName}}, true, "own.pls", "dom",
                  {"дом|dom|a_dictionary_name_of_many_lett"}, "2", kLongName}),
     [](const testing::TestParamInfo<MarkCase> &info) { return std::string(info.param.name); });
@@ -129,8 +133,9 @@ TEST(DuplicateVerifier, FillsTheDuplicatesInLexiconOrderAndEndsOnTheFirstRecords
     addRecord(lexicon, "дом", "dam");
     RecordTable duplicates(duplicatesLayout());
     SilentFeedback feedback;
-    verifyDictionaries(lexicon, index, "own.pls", duplicates, feedback);
-    verifyDictionaries(lexicon, index, "own.pls", duplicates, feedback, true);
+    VerificationMarks marks;
+    verifyDictionaries(lexicon, index, "own.pls", duplicates, marks, feedback);
+    verifyDictionaries(lexicon, index, "own.pls", duplicates, marks, feedback, true);
     EXPECT_EQ(rowsOf(duplicates), (std::vector<std::string>{"кот|kot|a.pls", "дом|dom|b.pls", "кот|kot|a.pls",
                                                              "дом|dom|b.pls"}));
     int scrolls = 0;
@@ -138,7 +143,7 @@ TEST(DuplicateVerifier, FillsTheDuplicatesInLexiconOrderAndEndsOnTheFirstRecords
     lexicon.moveTo(2);
     duplicates.moveTo(1);
     scrolls = 0;
-    EXPECT_EQ(verifyDictionaries(lexicon, index, "own.pls", duplicates, feedback), 2u); // emptied first
+    EXPECT_EQ(verifyDictionaries(lexicon, index, "own.pls", duplicates, marks, feedback), 2u); // emptied first
     EXPECT_EQ(duplicates.recordCount(), 2u);
     EXPECT_EQ(lexicon.position(), 0u);
     EXPECT_EQ(duplicates.position(), 0u);
@@ -166,7 +171,8 @@ TEST(DuplicateVerifier, CancellingKeepsTheMarksSetSoFar)
         addRecord(lexicon, "дом", "dom");
     RecordTable duplicates(duplicatesLayout());
     CancellingFeedback feedback(2); // the report before the 4097th record
-    EXPECT_EQ(verifyDictionaries(lexicon, index, "own.pls", duplicates, feedback), 4096u);
+    VerificationMarks marks;
+    EXPECT_EQ(verifyDictionaries(lexicon, index, "own.pls", duplicates, marks, feedback), 4096u);
     EXPECT_EQ(lexicon.recordAt(4095).text(lexicon::Tag), "2");
     EXPECT_TRUE(lexicon.recordAt(4096).isNull(lexicon::Tag));
 }

@@ -1,7 +1,11 @@
 #include "index/index_builder.h"
 
 #include "index/dictionary_index_table.h"
+#include "index/duplicate_verifier.h"
+#include "index/verification_marks.h"
 #include "index/index_file.h"
+#include "lexicon/lexicon_layout.h"
+#include "lexicon/record_table.h"
 #include "support/event_feedback.h"
 #include "support/temp_dir.h"
 
@@ -132,6 +136,8 @@ TEST_F(IndexBuilderTest, LexemesGiveTheirFirstWordAndLastTranscription)
          "<meta name=\"x\"><grapheme>no</grapheme></meta><!-- c --><lexeme><grapheme>a</grapheme></lexeme>", {"a|"}, 0},
         {"any element after it is",
          "<lexeme><grapheme>a</grapheme></lexeme><!-- c --><entry><grapheme>b</grapheme></entry>", {"a|", "b|"}, 0},
+        {"text between lexemes is no lexeme",
+         "<lexeme><grapheme>a</grapheme></lexeme> текст <lexeme><grapheme>b</grapheme></lexeme>", {"a|", "b|"}, 0},
     };
     for (const LexemeCase &c : cases) {
         const std::string path = write("d.pls", lexicon(c.body));
@@ -185,6 +191,73 @@ TEST_F(IndexBuilderTest, SavedAndLoadedIndexHasTheSameRows)
     EXPECT_EQ(index.lookup("дом"), (std::vector<std::uint32_t>{0, 2}));
 }
 
+/// One lexicon record verified against an index of one dictionary: what the dictionary holds,
+/// what the record holds, the open lexicon's name, and the marks the verification must set.
+struct LongValueCase {
+    const char *name;
+    std::string dictionary;
+    std::string indexedWord, indexedPhoneme;
+    std::string word, phoneme;
+    std::string current;
+    std::string marks;
+};
+
+std::ostream &operator<<(std::ostream &out, const LongValueCase &c)
+{
+    return out << c.name;
+}
+
+/// The record's tag and comment after verification, and the duplicates rows, in one text.
+std::string verificationMarks(const DictionaryIndex &index, const LongValueCase &c)
+{
+    lexicon::RecordTable records(lexicon::lexiconLayout());
+    records.appendRecord(lexicon::Record::fromValues(std::vector<std::optional<std::string_view>>{
+        c.word, std::nullopt, std::nullopt, c.phoneme, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+        std::nullopt}));
+    lexicon::RecordTable duplicates(duplicatesLayout());
+    test::EventFeedback feedback;
+    VerificationMarks verification;
+    verifyDictionaries(records, index, c.current, duplicates, verification, feedback);
+    std::string marks = std::string(records.recordAt(0).text(lexicon::Tag)) + "|"
+        + std::string(verification.dictionaryOf(records, records.bookmarkAt(0)));
+    for (std::size_t row = 0; row < duplicates.recordCount(); ++row)
+        marks += " / " + std::string(duplicates.recordAt(row).text(2));
+    return marks;
+}
+
+const std::string kLongWord = "достопримечательность_" + std::string(60, 'a');
+const std::string kLongName = "словарь_имён_собственных.pls"; // 46 bytes where the index keeps 30
+
+class LongValues : public IndexBuilderTest, public ::testing::WithParamInterface<LongValueCase> {};
+
+// An index saved and loaded again must answer as the built one: values longer than the index's
+// fields are compared whole, not as the cut values the dBASE table stores.
+TEST_P(LongValues, TheLoadedIndexVerifiesAsTheBuiltOne)
+{
+    const LongValueCase &c = GetParam();
+    const std::string path =
+        write(c.dictionary, lexicon(lexeme(c.indexedWord, c.indexedPhoneme) + lexeme("кот", "kot")));
+    const IndexBuilder::Result built = build({path});
+    ASSERT_EQ(IndexFile::save(built.index.table(), dir.file("IndexPLS.ind")), "");
+    Dbf7Table::ReadResult loaded = IndexFile::load(dir.file("IndexPLS.ind"));
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    DictionaryIndex reloaded;
+    reloaded.open(std::move(*loaded.table));
+    EXPECT_EQ(verificationMarks(built.index, c), c.marks);
+    EXPECT_EQ(verificationMarks(reloaded, c), c.marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Index, LongValues, ::testing::Values(
+    LongValueCase{"transcriptions differing after byte 50", "a.pls", "дом", std::string(50, 'a') + "b", "дом",
+                  std::string(50, 'a') + "c", "own.pls", "1|a.pls / a.pls"},
+    LongValueCase{"equal long transcriptions", "a.pls", "дом", std::string(60, 'a'), "дом", std::string(60, 'a'),
+                  "own.pls", "2|a.pls / a.pls"},
+    LongValueCase{"words differing after byte 70", "a.pls", kLongWord + "а", "x", kLongWord + "б", "x", "own.pls",
+                  "|"},
+    LongValueCase{"long name of another dictionary", kLongName, "дом", "dom", "дом", "dom", "own.pls",
+                  "2|" + kLongName + " / словарь_имён_соб"},
+    LongValueCase{"long name of the open lexicon", kLongName, "дом", "dom", "дом", "dom", kLongName, "|"}));
+
 TEST_F(IndexBuilderTest, MissingAndUnreadableFilesAreReportedAndTheBuildGoesOn)
 {
     const std::string missing = dir.file("missing.pls");
@@ -226,16 +299,19 @@ TEST_F(IndexBuilderTest, BrokenFileKeepsThePartReadAndIndexesIt)
 TEST_F(IndexBuilderTest, FilesThatCannotGiveUtf8AreReportedWithThePlace)
 {
     const std::string nul = write("nul.pls", lexicon(lexeme("дом", "dom")) + std::string(1, '\0') + "x");
-    const std::string bad = write("bad.pls", lexicon(lexeme("д\xFFм", "dom")));
+    // Bad bytes leave out their lexemes only: the rest of the dictionary is indexed.
+    const std::string bad = write("bad.pls", lexicon(lexeme("д\xFFм", "dom") + lexeme("кот", "kot") + lexeme("сад", "s\xFE")));
     const std::string unknown = write("unknown.pls", "<?xml version=\"1.0\" encoding=\"no-such-code\"?><lexicon/>");
 
     const IndexBuilder::Result result = build({nul, bad, unknown});
 
     EXPECT_EQ(feedback.messages,
               (std::vector<std::string>{"ERROR: " + nul + ": строка 6, позиция 1: недопустимый символ U+0000",
-                                        "ERROR: " + bad + ": строка 3, позиция 20: недопустимая последовательность UTF-8",
+                                        "ERROR: " + bad + ": строка 3, позиция 20: недопустимая последовательность UTF-8, "
+                                        "лексема не проиндексирована\nERROR: " + bad + ": строка 5, позиция 43: "
+                                        "недопустимая последовательность UTF-8, лексема не проиндексирована",
                                         "ERROR: " + unknown + ": неподдерживаемая кодировка no-such-code"}));
-    EXPECT_THAT(storedRows(result.index.table()), ::testing::ElementsAre("дом|dom|nul.pls"));
+    EXPECT_THAT(storedRows(result.index.table()), ::testing::ElementsAre("дом|dom|nul.pls", "кот|kot|bad.pls"));
 }
 
 std::string utf16le(std::u16string_view text)

@@ -83,6 +83,17 @@ TEST(IndexFile, DamagedFilesAreRefusedWithTheFileNamedAndTheReason)
     const std::string image = threeDictionaryRows().image();
     const std::string stream = zlibStream(image);
     const std::string shortImage = image.substr(0, image.size() - 200);
+    const auto imageOf = [](std::vector<DbfField> fields) {
+        return Dbf7Table(std::move(fields), DbfLanguageDriver::russianWindows()).image();
+    };
+    const std::string oneField = imageOf({{"grapheme", 'C', 70, true}});
+    std::string noField = oneField.substr(0, 68) + "\x0D\x1A"; // the header alone: a record of the flag only
+    noField[8] = 69;
+    noField[10] = 1;
+    const std::string otherType =
+        imageOf({{"grapheme", 'C', 70, true}, {"phoneme", 'N', 50, false}, {"lexname", 'C', 30, false}});
+    Dbf7Table damagedTexts = threeDictionaryRows();
+    damagedTexts.setTrailer("LXFULL1\n\x01");
     const struct {
         const char *what;
         std::optional<std::string> bytes; // none: no file at all
@@ -96,6 +107,11 @@ TEST(IndexFile, DamagedFilesAreRefusedWithTheFileNamedAndTheReason)
         {"bytes after the stream", stream + "x", "После конца потока zlib есть лишние байты."},
         {"damaged image", zlibStream(shortImage), Dbf7Table::fromImage(shortImage).error},
         {"not a table", zlibStream("hello"), Dbf7Table::fromImage("hello").error},
+        {"no field", zlibStream(noField), "Это не индекс словарей: поле 1 таблицы dBASE должно быть символьным полем grapheme."},
+        {"one field", zlibStream(oneField), "Это не индекс словарей: поле 2 таблицы dBASE должно быть символьным полем phoneme."},
+        {"a field of another type", zlibStream(otherType),
+         "Это не индекс словарей: поле 2 таблицы dBASE должно быть символьным полем phoneme."},
+        {"damaged full texts", zlibStream(damagedTexts.image()), "Блок полных значений индекса обрезан."},
     };
     for (const auto &row : rows) {
         test::TempDir dir;

@@ -8,6 +8,8 @@
 #include "support/temp_dir.h"
 
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <csignal>
@@ -46,7 +48,7 @@ TEST(PlsWriter, EmptyTableGivesRootAndDateComment)
     EXPECT_EQ(PlsWriter::write(t, false, "11.12.2026"), kHead + "</lexicon>\r\n");
 }
 
-TEST(PlsWriter, WritesFieldsInOrderSkippingNullsAndTag)
+TEST(PlsWriter, WritesFieldsInOrderSkippingNullsAndTagButNotASpellingsPlace)
 {
     RecordTable t(lexiconLayout());
     add(t, {{Grapheme, "собАка"}, {Grapheme3, "собака"}, {PhonemeField, "sɐbˈakə"}, {Alias, ""}, {Tag, "2"}});
@@ -55,6 +57,7 @@ TEST(PlsWriter, WritesFieldsInOrderSkippingNullsAndTag)
     EXPECT_EQ(PlsWriter::write(t, false, "11.12.2026"), kHead +
               "  <lexeme>\r\n"
               "    <grapheme>собАка</grapheme>\r\n"
+              "    <grapheme></grapheme>\r\n"
               "    <grapheme>собака</grapheme>\r\n"
               "    <phoneme>sɐbˈakə</phoneme>\r\n"
               "    <alias></alias>\r\n"
@@ -65,6 +68,68 @@ TEST(PlsWriter, WritesFieldsInOrderSkippingNullsAndTag)
               "  <lexeme/>\r\n"
               "</lexicon>\r\n");
 }
+
+struct SpellingCase {
+    const char *name;
+    std::optional<std::string> spellings[3];
+    const char *entry; // another program's entry the record was read from; none for a new one
+};
+
+std::ostream &operator<<(std::ostream &out, const SpellingCase &c)
+{
+    return out << c.name;
+}
+
+class PlsWriterSpellings : public ::testing::TestWithParam<SpellingCase> {};
+
+// Grapheme elements are read by position, so a missing spelling before a present one must not
+// let the later one slide into its place. A null word before a spelling comes back as the empty
+// word (the file has no other way to keep the place); every other value comes back as it was.
+TEST_P(PlsWriterSpellings, EverySpellingReadsBackIntoItsField)
+{
+    const SpellingCase &c = GetParam();
+    RecordTable t(lexiconLayout());
+    if (c.entry) {
+        auto read = PlsReader::readBytes(
+            std::string("<lexicon version=\"1.0\" xmlns=\"http://www.w3.org/2005/01/pronunciation-lexicon\">")
+                + c.entry + "</lexicon>",
+            "x");
+        ASSERT_TRUE(read.ok()) << read.error;
+        t.setFrame(read.frame);
+        t.appendRecord(std::move(read.records.at(0)));
+        t.first();
+    } else {
+        t.append();
+    }
+    t.edit();
+    for (std::size_t f = Grapheme; f <= Grapheme3; ++f)
+        t.setStored(f, c.spellings[f] ? std::optional<std::string_view>(*c.spellings[f]) : std::nullopt);
+    t.setStored(PhonemeField, "dom"); // an entry, whatever its spellings
+    t.post();
+    const auto back = PlsReader::readBytes(PlsWriter::write(t, true, "d"), "x");
+    ASSERT_TRUE(back.ok()) << back.error;
+    const Record &record = back.records.at(0);
+    const bool laterSpelling = c.spellings[Grapheme2] || c.spellings[Grapheme3];
+    EXPECT_EQ(record.value(Grapheme), c.spellings[Grapheme] ? c.spellings[Grapheme]
+                                          : laterSpelling ? std::optional<std::string>("") : std::nullopt);
+    EXPECT_EQ(record.value(Grapheme2), c.spellings[Grapheme2] ? c.spellings[Grapheme2]
+                                           : c.spellings[Grapheme3] ? std::optional<std::string>("") : std::nullopt);
+    EXPECT_EQ(record.value(Grapheme3), c.spellings[Grapheme3]);
+}
+
+const char *const kOtherEntry = "<lexeme role=\"noun\"><grapheme>дом</grapheme><grapheme>Дом</grapheme>"
+                                "<phoneme>dom</phoneme></lexeme>";
+
+INSTANTIATE_TEST_SUITE_P(Records, PlsWriterSpellings, ::testing::Values(
+    SpellingCase{"second spelling only", {std::nullopt, "Дом", std::nullopt}, nullptr},
+    SpellingCase{"third spelling only", {std::nullopt, std::nullopt, "ДОМ"}, nullptr},
+    SpellingCase{"no second spelling", {"дом", std::nullopt, "ДОМ"}, nullptr},
+    SpellingCase{"empty word", {"", "Дом", std::nullopt}, nullptr},
+    SpellingCase{"all three", {"дом", "Дом", "ДОМ"}, nullptr},
+    SpellingCase{"nothing", {std::nullopt, std::nullopt, std::nullopt}, nullptr},
+    SpellingCase{"word taken from another program's entry", {std::nullopt, "Дом", std::nullopt}, kOtherEntry},
+    SpellingCase{"third spelling added to another program's entry", {std::nullopt, std::nullopt, "ДОМ"},
+                 kOtherEntry}));
 
 struct EscapeCase {
     std::string value;

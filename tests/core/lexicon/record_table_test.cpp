@@ -440,7 +440,7 @@ TEST(CopyByName, CopiesNullsAndValuesAndNeedsEditState)
     EXPECT_EQ(to.intValue(Tag), 2);
 }
 
-TEST(CopyByName, CutsWhenWidthsDiffer)
+TEST(CopyByName, KeepsValuesLongerThanANarrowerField)
 {
     const FieldLayout narrow({{"GRAPHEME", FieldType::String, 4}, {"other", FieldType::String, 10}});
     RecordTable from(lexiconLayout());
@@ -449,7 +449,7 @@ TEST(CopyByName, CutsWhenWidthsDiffer)
     to.append();
     copyByName(from, to);
     to.post();
-    EXPECT_EQ(to.text(0), "со");
+    EXPECT_EQ(to.text(0), "собака");
     EXPECT_TRUE(to.value(1) == std::nullopt);
 }
 

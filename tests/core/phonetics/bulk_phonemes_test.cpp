@@ -6,6 +6,7 @@
 #include "phonetics/rule_error.h"
 #include "phonetics/transcriber.h"
 #include "support/event_feedback.h"
+#include "support/long_record.h"
 
 #include <functional>
 
@@ -120,6 +121,42 @@ TEST_F(BulkPhonemesTest, NothingMarkedNothingDone)
     add("мАма", "old");
     UpdateMarkedPhonemes(lexicon, panel, transcriber(), Grapheme);
     EXPECT_EQ(phonemes(), std::vector<std::string>{"old"});
+}
+
+// A width limits typing: a transcription longer than the phoneme field is stored whole, and the
+// other fields of a record a file brought in longer than their widths stay as they are.
+TEST_F(BulkPhonemesTest, NoCommandCutsALongValue)
+{
+    const std::string word = test::longValue(Grapheme);
+    struct Row {
+        const char *command;
+        std::function<void()> run;
+        std::optional<std::string> renewed; // the new phoneme, if the command gives one
+    };
+    const std::vector<Row> rows = {
+        {"new phonemes", [this] { AllNewPhonemes(lexicon, transcriber(), feedback); }, std::nullopt},
+        {"renew all", [this] { RenewAllPhonemes(lexicon, transcriber(), feedback); },
+         transcriber().CreateCurrentPhoneme(word)},
+        {"marked through the panel",
+         [this] {
+             lexicon.setMarked(lexicon.bookmarkAt(1), true);
+             UpdateMarkedPhonemes(lexicon, panel, transcriber(), Grapheme);
+         },
+         transcriber().Phoneme(word)},
+    };
+    for (const Row &row : rows) {
+        lexicon.emptyTable();
+        add("мАма", "old");
+        test::appendLongRecord(lexicon);
+        lexicon.first();
+        row.run();
+        lexicon::Record expected = test::longRecord();
+        if (row.renewed)
+            expected.setValue(PhonemeField, *row.renewed);
+        EXPECT_GT(expected.text(PhonemeField).size(), lexicon::lexiconLayout()[PhonemeField].width);
+        ASSERT_EQ(lexicon.recordCount(), 2u) << row.command;
+        EXPECT_TRUE(lexicon.recordAt(1) == expected) << row.command;
+    }
 }
 
 // The walk lets window events run every 256 records; whatever they do to the table, the walk

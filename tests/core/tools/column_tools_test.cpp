@@ -1,7 +1,9 @@
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/record_table.h"
 #include "lexicon/table_observer.h"
+#include "common/text_case.h"
 #include "support/event_feedback.h"
+#include "support/long_record.h"
 #include "tools/column_tools.h"
 
 #include <gtest/gtest.h>
@@ -93,17 +95,55 @@ TEST_F(ColumnToolsTest, FillingWithNothingStoresTheEmptyStringAndClearingStoresN
     EXPECT_EQ(column(Lexname), (std::vector<Value>{std::nullopt, std::nullopt}));
 }
 
-TEST_F(ColumnToolsTest, ValuesLongerThanTheFieldAreCutAtAWholeCharacter)
+struct LongValueCase {
+    const char *name;
+    std::size_t field;
+    std::function<void(RecordTable &, Feedback &)> tool;
+    Value expected; // the tool's field afterwards
+};
+
+void PrintTo(const LongValueCase &c, std::ostream *out)
 {
-    add({"ß"});
-    const std::string word(69, 'a');
-    add({(word + "ß").c_str()}); // upper-cased it needs 71 bytes of grapheme3's 70
-    ColumnTools::fillUpperCase(table);
-    EXPECT_EQ(at(0, Grapheme3), "SS");
-    EXPECT_EQ(at(1, Grapheme3), std::string(69, 'A') + "S");
-    ColumnTools::fillField(table, Lexname, std::string(14, 'x') + "ёёёёёёёёё", feedback); // 14 + 18 bytes into 30
-    EXPECT_EQ(at(0, Lexname), std::string(14, 'x') + "ёёёёёёёё");
+    *out << c.name;
 }
+
+class LongValueCases : public ::testing::TestWithParam<LongValueCase> {};
+
+// A width limits typing: a tool changes its own field only and shortens nothing, whatever the
+// values a file brought in.
+TEST_P(LongValueCases, NoValueIsCut)
+{
+    const LongValueCase &c = GetParam();
+    RecordTable table{lexiconLayout()};
+    test::appendLongRecord(table);
+    test::EventFeedback feedback;
+    c.tool(table, feedback);
+    Record expected = test::longRecord();
+    expected.setValue(c.field, c.expected);
+    EXPECT_TRUE(table.recordAt(0) == expected) << c.name;
+}
+
+std::string longWord()
+{
+    return test::longValue(Grapheme);
+}
+
+std::string lowerCaseLongWord()
+{
+    return toLower(longWord());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, LongValueCases, ::testing::Values(
+    LongValueCase{"lower case", Grapheme,
+                  [](RecordTable &t, Feedback &f) { ColumnTools::lowerCaseWords(t, f); }, lowerCaseLongWord()},
+    LongValueCase{"capitalized", Grapheme2, [](RecordTable &t, Feedback &) { ColumnTools::fillCapitalized(t); },
+                  capitalizeFirst(longWord())},
+    LongValueCase{"upper case", Grapheme3, [](RecordTable &t, Feedback &) { ColumnTools::fillUpperCase(t); },
+                  longWord()},
+    LongValueCase{"fill", Lexname,
+                  [](RecordTable &t, Feedback &f) { ColumnTools::fillField(t, Lexname, longWord(), f); }, longWord()},
+    LongValueCase{"clear", Comment, [](RecordTable &t, Feedback &f) { ColumnTools::clearField(t, Comment, f); },
+                  std::nullopt}));
 
 TEST_F(ColumnToolsTest, ThePendingEditIsPostedBeforeTheWalk)
 {

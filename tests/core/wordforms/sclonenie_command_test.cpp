@@ -2,8 +2,9 @@
 
 #include "lexicon/lexicon_layout.h"
 #include "support/temp_dir.h"
-#include "support/word_forms_fixture.h"
+#include "support/long_record.h"
 #include "support/recording_feedback.h"
+#include "support/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,17 @@ TEST_F(SclonenieCommandTest, AppendsTheParadigmWithTranscriptions)
     EXPECT_EQ(scrolls, 1);           // the panel follows only the final move
     EXPECT_EQ(feedback.statuses, std::vector<std::string>{""});
     EXPECT_TRUE(feedback.messages.empty());
+}
+
+// A width limits typing: a transcription longer than the phoneme field is stored whole, and a
+// record that was there keeps its long values.
+TEST_F(SclonenieCommandTest, LongValuesAreKeptWhole)
+{
+    test::appendLongRecord(table);
+    const std::string transcription = test::longValue(PhonemeField);
+    SclonenieCommand(module, table, "руки", [&](std::string_view) { return transcription; }, feedback);
+    EXPECT_TRUE(table.recordAt(1) == test::longRecord());
+    EXPECT_EQ(column(PhonemeField, 2), std::vector<std::string>(10, transcription));
 }
 
 TEST_F(SclonenieCommandTest, SecondaryStressGoesToTheTranscriptionOnly)

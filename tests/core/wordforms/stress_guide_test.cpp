@@ -3,6 +3,7 @@
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/record_table.h"
 #include "support/temp_dir.h"
+#include "support/long_record.h"
 #include "wordforms/cp1251.h"
 #include "wordforms/stress_records.h"
 #include "wordforms/stressed_text.h"
@@ -170,6 +171,25 @@ TEST_F(StressGuideTest, StressRecordsStressesSureRecordsAndCountsTheRest)
     EXPECT_EQ(table.recordAt(0).text(lexicon::PhonemeField), "ipa");
     EXPECT_EQ(stressCountsText(counts),
               "Ударения расставлены: 2. Пропущены омографы: 2, слова не из словаря: 1. Уже с ударением: 1.");
+}
+
+// A width limits typing: a stressed word longer than grapheme's width is stored whole, and the
+// record's other long values stay.
+TEST_F(StressGuideTest, StressRecordsKeepsLongValuesWhole)
+{
+    lexicon::RecordTable table(lexicon::lexiconLayout());
+    lexicon::Record record = test::longRecord();
+    std::string words;
+    std::string stressed;
+    for (int i = 0; i < 20; ++i) {
+        words += i ? " стол" : "стол";
+        stressed += i ? " стОл" : "стОл";
+    }
+    record.setValue(lexicon::Grapheme, words);
+    table.appendRecord(record);
+    EXPECT_EQ(StressRecords(table, StressGuide(index, nullptr)).stressed, 1u);
+    record.setValue(lexicon::Grapheme, stressed);
+    EXPECT_TRUE(table.recordAt(0) == record);
 }
 
 TEST_F(StressGuideTest, StressRecordsTakesOnlyTheMarkedRecordsWhenThereAreMarks)
