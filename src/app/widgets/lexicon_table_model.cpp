@@ -36,7 +36,10 @@ QVariant LexiconTableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-        const auto value = table_.recordAt(row).value(fieldOfColumn(index.column()));
+        const Column &column = columns_.at(static_cast<std::size_t>(index.column()));
+        if (column.text)
+            return column.text(table_.bookmarkAt(row));
+        const auto value = table_.recordAt(row).value(column.field);
         return value ? QString::fromUtf8(value->data(), static_cast<qsizetype>(value->size())) : QString();
     }
     case Qt::BackgroundRole:
@@ -64,7 +67,7 @@ QVariant LexiconTableModel::headerData(int section, Qt::Orientation orientation,
 Qt::ItemFlags LexiconTableModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (editable_)
+    if (editable_ && index.isValid() && !columns_.at(static_cast<std::size_t>(index.column())).text)
         f |= Qt::ItemIsEditable;
     return f;
 }

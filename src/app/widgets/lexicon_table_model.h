@@ -1,9 +1,11 @@
 #pragma once
 
+#include "lexicon/record_change.h"
 #include "lexicon/table_observer.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace lexorama::lexicon {
@@ -22,6 +24,9 @@ public:
     struct Column {
         std::size_t field;
         QString title;
+        /// When set, what the column shows of a record in place of the field (not editable); the
+        /// field then only orders the rows on a title click.
+        std::function<QString(lexicon::Bookmark)> text = {};
     };
 
     LexiconTableModel(lexicon::RecordTable &table, std::vector<Column> columns, QObject *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "app/window/main_window.h"
 
 #include "app/conversion/path_bytes.h"
+#include "app/conversion/qt_text.h"
 #include "app/widgets/check_findings_view.h"
 #include "app/widgets/edit_panel.h"
 #include "app/widgets/edit_panel_reader.h"
@@ -256,8 +257,12 @@ QWidget *MainWindow::buildPages()
     splitter->setObjectName(QStringLiteral("Splitter1"));
     DBGrid3 = new LexiconGrid(splitter);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
+    const auto foundIn = [this](lexicon::Bookmark record) {
+        return qtText(verificationMarks_.dictionaryOf(Table1, record));
+    };
     DataSource3 = new LexiconTableModel(Table1, {{lexicon::Grapheme, QStringLiteral("Слово")},
                                                  {lexicon::PhonemeField, QStringLiteral("Фонема")},
+                                                 {lexicon::Tag, QStringLiteral("Найдено в словаре"), foundIn},
                                                  {lexicon::Lexname, QStringLiteral("Словарь")},
                                                  {lexicon::Comment, QStringLiteral("Комментарий")}}, DBGrid3);
     DBGrid3->setTableModel(DataSource3);

@@ -9,6 +9,7 @@
 #include "exchange/export_format.h"
 #include "exchange/pls_transfer.h"
 #include "index/dictionary_index.h"
+#include "index/verification_marks.h"
 #include "lexicon/panel_edits.h"
 #include "lexicon/record_table.h"
 #include "lexicon/undo_history.h"
@@ -368,6 +369,7 @@ private:
     void wireExchangeTransfer();
     QString chooseTransferTarget(const QString &title);
     std::optional<exchange::TransferScope> transferScope(const QString &question);
+    bool stepMoveOnDisk(bool back);
     void wireExchangeImport();
     void wireExchangeStandard();
     /// A file read that says its transcriptions are X-SAMPA: asks whether to make them IPA.
@@ -417,10 +419,20 @@ private:
     // The save dialog the exports share; it keeps its last file name and folder.
     FileDialogSpec SaveDialog2;
     DialogPlace CopyToPLSDialog;
+    // Each move of records into another file, by the history's states before and after it, with
+    // what the target held before and after.
+    struct MoveOnDisk {
+        std::uint64_t before;
+        std::uint64_t after;
+        exchange::TargetChange change;
+    };
+    std::vector<MoveOnDisk> movesOnDisk_;
 
     // The dictionary index, whether it is usable, the folder of the last indexing run and the
     // filter code of the "Фильтр" selector.
     index::DictionaryIndex index_;
+    // The dictionary each verified record was found in; the user's comment stays the user's.
+    index::VerificationMarks verificationMarks_;
     bool indexBuilt_ = false;
     std::string dictionariesFolder_;
     int filterCode_ = 0;

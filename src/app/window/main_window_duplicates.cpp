@@ -11,6 +11,7 @@
 #include "common/busy_cursor.h"
 #include "index/dictionary_sync.h"
 #include "index/duplicate_verifier.h"
+#include "index/index_file.h"
 #include "lexicon/edit_panel_sync.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/undo_step.h"
@@ -87,7 +88,8 @@ void MainWindow::VerifyDic(bool keep)
 {
     const BusyCursor busy(feedback_);
     const lexicon::UndoStep step(history_, "проверка дубликатов");
-    index::verifyDictionaries(Table1, index_, currentDictionaryName(), DoubleTable, feedback_, keep);
+    index::verifyDictionaries(Table1, index_, currentDictionaryName(), DoubleTable, verificationMarks_, feedback_, keep);
+    DataSource3->marksChanged();
 }
 
 void MainWindow::WordsComboBoxEx1CloseUp(int item)
@@ -126,7 +128,8 @@ void MainWindow::ReplacePhonemesMenuItemClick()
     const lexicon::UndoStep step(history_, "синхронизация фонем");
     const index::SyncResult synced = [&] {
         const BusyCursor busy(feedback_);
-        return index::updatePhonemes(Table1, List2, folder, DoubleTable, feedback_);
+        return index::updatePhonemes(Table1, verificationMarks_, List2, folder, DoubleTable, indexBuilt_ ? &index_ : nullptr,
+                                     feedback_);
     }();
     if (!synced.error.empty()) {
         prompts_.message(QString::fromStdString(synced.error)); // files written before stay written
@@ -138,10 +141,14 @@ void MainWindow::ReplacePhonemesMenuItemClick()
     }
     filterCode_ = 0;
     Table1.clearFilter();
-    IndexDicMenuItemClick(); // the index follows the rewritten dictionaries
+    // The index follows the rewritten dictionaries, also in its file for the next start.
+    if (!indexBuilt_)
+        IndexDicMenuItemClick();
+    else if (const std::string problem = index::IndexFile::save(index_.table(), indexFilePath()); !problem.empty())
+        prompts_.message(qtText(problem));
     VerifyDic(false);
     ColumnsButtonClick();
-    showStatus(QStringLiteral("Обновление завершено."));
+    showStatus(QStringLiteral("Обновление завершено. ") + qtText(index::syncStatusText(synced)));
     menu_->action(QStringLiteral("ReplacePhonemesMenuItem"))->setEnabled(false);
 }
 

@@ -6,7 +6,9 @@
 #include "app/prompts/prompts.h"
 #include "app/conversion/qt_text.h"
 #include "app/dialogs/standard_pls_dialog.h"
+#include "check/engine_profile.h"
 #include "common/busy_cursor.h"
+#include "common/same_file.h"
 #include "exchange/standard_pls_export.h"
 #include "exchange/xsampa_reading.h"
 
@@ -48,20 +50,27 @@ void MainWindow::ExportStandardPLSMenuItemClick()
                                                 proposal, true, false});
     if (path.isEmpty())
         return;
-    if (pathBytes(path) == lexiconPath_
+    if (!lexiconPath_.empty() && sameFile(pathBytes(path), lexiconPath_)
         && !prompts_.question(applicationTitle(), QStringLiteral("Это файл открытого словаря: grammar, lexname и comment "
                                                                  "в нём пропадут. Заменить его?")))
         return;
+    const std::optional<check::EngineProfile> engine = check::EngineProfile::named(choice.engineName().toStdString());
     exchange::StandardPlsResult result;
     {
         const BusyCursor busy(feedback_);
-        result = exchange::StandardPlsExport::writeFile(Table1, choice.alphabet(), pathBytes(path));
+        result = exchange::StandardPlsExport::writeFile(Table1, choice.alphabet(), pathBytes(path),
+                                                        engine ? &*engine : nullptr);
     }
     if (!result.ok()) {
         prompts_.message(qtText(result.error));
         return;
     }
-    QString text = QStringLiteral("Файл ") + path + QStringLiteral(" сохранен.");
+    QString text = result.paths.size() > 1
+        ? QStringLiteral("Словарь больше, чем принимает синтезатор: записан в файлы") + problemList(result.paths)
+        : QStringLiteral("Файл ") + path + QStringLiteral(" сохранен.");
+    if (!result.changes.empty())
+        text += QStringLiteral("\nИзменено для синтезатора (") + QString::number(result.changes.size())
+            + QStringLiteral("):") + problemList(result.changes);
     if (!result.problems.empty())
         text += QStringLiteral("\nЗаписано статей: ") + QString::number(result.written) + QStringLiteral(". Замечания (")
             + QString::number(result.problems.size()) + QStringLiteral("):") + problemList(result.problems);

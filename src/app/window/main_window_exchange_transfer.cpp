@@ -4,12 +4,14 @@
 #include "app/window/main_menu.h"
 #include "app/window/main_window.h"
 #include "app/conversion/path_bytes.h"
+#include "app/conversion/qt_text.h"
 #include "app/prompts/prompts.h"
 #include "exchange/pls_transfer.h"
 #include "lexicon/undo_step.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <cstdint>
 
 namespace lexorama::app {
 
@@ -65,7 +67,7 @@ void MainWindow::CopyToPLSMenuItemClick()
     const std::optional<TransferScope> scope = transferScope(QStringLiteral("Копировать все записи?"));
     if (!scope)
         return;
-    const TransferResult result = PlsTransfer::copyTo(Table1, TempTable, pathBytes(path), *scope, feedback_);
+    const TransferResult result = PlsTransfer::copyTo(Table1, TempTable, pathBytes(path), *scope, feedback_, lexiconPath_);
     if (!result.ok())
         feedback_.message(result.error);
 }
@@ -80,13 +82,37 @@ void MainWindow::MoveToPLSMenuItemClick()
         showStatus(QString());
         return;
     }
-    const lexicon::UndoStep step(history_, "перемещение записей в файл " + QFileInfo(path).fileName().toStdString());
-    const TransferResult result = PlsTransfer::moveTo(Table1, TempTable, pathBytes(path), *scope, feedback_);
+    const std::uint64_t before = history_.stateId();
+    TransferResult result;
+    {
+        const lexicon::UndoStep step(history_, "перемещение записей в файл " + QFileInfo(path).fileName().toStdString());
+        result = PlsTransfer::moveTo(Table1, TempTable, pathBytes(path), *scope, feedback_, lexiconPath_);
+    }
     DataSource1->marksChanged();
     if (!result.ok()) {
         showStatus(QString());
         feedback_.message(result.error);
+        return;
     }
+    movesOnDisk_.push_back({before, history_.stateId(), std::move(result.change)});
+}
+
+// Undoing a move takes the records out of the target again, redoing it writes them there again:
+// only when the target still holds what the move (or its undo) left there, else nothing is
+// stepped and the user is told why. False when the step must not be taken.
+bool MainWindow::stepMoveOnDisk(bool back)
+{
+    const std::uint64_t state = history_.stateId();
+    for (const MoveOnDisk &move : movesOnDisk_) {
+        if ((back ? move.after : move.before) != state)
+            continue;
+        const std::string problem = back ? PlsTransfer::takeBack(move.change) : PlsTransfer::putAgain(move.change);
+        if (problem.empty())
+            return true;
+        prompts_.message(qtText(problem));
+        return false;
+    }
+    return true;
 }
 
 void MainWindow::ImportPLSMenuItemClick()

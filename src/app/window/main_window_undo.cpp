@@ -47,6 +47,8 @@ void MainWindow::stepThroughHistory(bool back)
             return;
     }
     panelEdits_.store(); // typed values become a step of their own, which undo takes back
+    if ((back ? history_.canUndo() : history_.canRedo()) && !stepMoveOnDisk(back))
+        return;
     if (back)
         history_.undo();
     else

@@ -225,8 +225,8 @@ std::string verificationMarks(const DictionaryIndex &index, const LongValueCase 
     return marks;
 }
 
-const std::string kLongWord = "достопримечательность_" + std::string(60, 'a');
-const std::string kLongName = "словарь_имён_собственных.pls"; // 46 bytes where the index keeps 30
+const std::string kWordWiderThanItsField = "достопримечательность_" + std::string(60, 'a');
+const std::string kCyrillicNameWiderThanItsField = "словарь_имён_собственных.pls"; // 46 bytes where the index keeps 30
 
 class LongValues : public IndexBuilderTest, public ::testing::WithParamInterface<LongValueCase> {};
 
@@ -252,11 +252,11 @@ INSTANTIATE_TEST_SUITE_P(Index, LongValues, ::testing::Values(
                   std::string(50, 'a') + "c", "own.pls", "1|a.pls / a.pls"},
     LongValueCase{"equal long transcriptions", "a.pls", "дом", std::string(60, 'a'), "дом", std::string(60, 'a'),
                   "own.pls", "2|a.pls / a.pls"},
-    LongValueCase{"words differing after byte 70", "a.pls", kLongWord + "а", "x", kLongWord + "б", "x", "own.pls",
+    LongValueCase{"words differing after byte 70", "a.pls", kWordWiderThanItsField + "а", "x", kWordWiderThanItsField + "б", "x", "own.pls",
                   "|"},
-    LongValueCase{"long name of another dictionary", kLongName, "дом", "dom", "дом", "dom", "own.pls",
-                  "2|" + kLongName + " / словарь_имён_соб"},
-    LongValueCase{"long name of the open lexicon", kLongName, "дом", "dom", "дом", "dom", kLongName, "|"}));
+    LongValueCase{"long name of another dictionary", kCyrillicNameWiderThanItsField, "дом", "dom", "дом", "dom", "own.pls",
+                  "2|" + kCyrillicNameWiderThanItsField + " / словарь_имён_соб"},
+    LongValueCase{"long name of the open lexicon", kCyrillicNameWiderThanItsField, "дом", "dom", "дом", "dom", kCyrillicNameWiderThanItsField, "|"}));
 
 TEST_F(IndexBuilderTest, MissingAndUnreadableFilesAreReportedAndTheBuildGoesOn)
 {
