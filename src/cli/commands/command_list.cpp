@@ -13,6 +13,7 @@ int verifyCommand(const std::vector<std::string> &, std::ostream &, std::ostream
 int indexCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int importCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int stressCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
+int aliasCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 
 const std::vector<Command> &commands()
 {
@@ -24,6 +25,7 @@ const std::vector<Command> &commands()
         {"transcribe", "transcribe [--bulk] [--auto-stress [--dictionary FILE.zlib]] [--rules FILE] [--fixes FILE] [WORD...]",
          transcribeCommand},
         {"stress", "stress [--dictionary FILE.zlib] [--rules FILE] [WORD...]", stressCommand},
+        {"alias", "alias [WORD...]", aliasCommand},
         {"forms", "forms [--ipa] [--dictionary FILE.zlib] [--rules FILE] WORD | forms --dump", formsCommand},
         {"verify", "verify LEXICON.pls --index FILE.ind", verifyCommand},
         {"index", "index build -o FILE.ind [--list LIST.lst | DICT.pls...] | index dump FILE.ind", indexCommand},
