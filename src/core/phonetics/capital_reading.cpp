@@ -11,12 +11,26 @@ namespace lexorama::phonetics {
 
 namespace {
 
-// Upper-case Cyrillic in UTF-8: "Ё" is D0 81, "А".."Я" are D0 90..D0 AF.
-bool mayHaveCapital(std::string_view text)
+// Whether a text has a word that begins with a capital consonant, holds a capital consonant
+// or a capital vowel after a first capital: only such a word may read otherwise than written. Russian letters in UTF-8 are D0 80..D1 9F;
+// capitals D0 81 (Ё) and D0 90..D0 AF.
+bool hasCapitalToRead(std::string_view text)
 {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == '\xD0' && (text[i + 1] == '\x81' || (text[i + 1] >= '\x90' && text[i + 1] <= '\xAF')))
+    bool inWord = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const bool letter = (lead == 0xD0 && next >= 0x80) || (lead == 0xD1 && next >= 0x80 && next <= 0x9F);
+        if (!letter) {
+            inWord = false;
+            continue;
+        }
+        const char32_t c = ((lead & 0x1F) << 6) | (next & 0x3F);
+        if (russian::isUpper(c) && (!inWord || !russian::isVowel(c)))
             return true;
+        inWord = true;
+        ++i;
+    }
     return false;
 }
 
@@ -39,10 +53,10 @@ const CapitalReading &CapitalReading::builtIn()
     return reading;
 }
 
-std::string CapitalReading::respell(std::string_view text) const
+std::optional<std::string> CapitalReading::respell(std::string_view text) const
 {
-    if (!mayHaveCapital(text))
-        return std::string(text);
+    if (!hasCapitalToRead(text))
+        return std::nullopt;
     const std::u32string decoded = utf8::decode(text);
     const std::u32string_view all(decoded);
     std::u32string out;
@@ -66,10 +80,11 @@ std::u32string CapitalReading::respellWord(std::u32string_view word) const
         return utf8::decode(abbreviation->forRules);
     if (!russian::isUpper(word[0]))
         return std::u32string(word);
-    std::u32string reading(word);
     const bool capital = !russian::isVowel(word[0]) || upperVowels(word) > 1;
-    if (capital)
-        reading[0] = russian::lower(reading[0]);
+    if (!capital)
+        return std::u32string(word); // its only capital, the first vowel, is the stress mark
+    std::u32string reading(word);
+    reading[0] = russian::lower(reading[0]);
     if (auto name = names_().read(reading))
         return *name;
     return reading;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,10 @@ class NameReader;
 /// * an abbreviation (AbbreviationReader) is replaced by how it is said;
 /// * a first letter in upper case is a capital, not a stress mark, when it is a consonant or
 ///   when the word has another upper-case vowel (ЭйнштЕйн); a word whose only capital is its
-///   first vowel keeps it as the stress mark (Анна);
-/// * a word with a capital that the names lists know (NameReader) gets their stress when none
-///   is typed, and a foreign surname its hard consonants before е (Шопен ʂɐpˈɛn).
+///   first vowel keeps it as the stress mark and is read as written (Анна);
+/// * a word with a capital that is no stress mark and that the names lists know (NameReader)
+///   gets their stress when none is typed, and a foreign surname its hard consonants before е
+///   (Шопен ʂɐpˈɛn).
 /// Every other word, and every character between words, stays as it is. A word is read on
 /// its own: the words around it never change its reading.
 class CapitalReading {
@@ -27,8 +29,9 @@ public:
     /// With the built-in abbreviation and names lists.
     static const CapitalReading &builtIn();
 
-    /// The text as the rule table is to read it.
-    std::string respell(std::string_view text) const;
+    /// The text as the rule table is to read it, or nothing when it reads as written (no word
+    /// begins with a capital or holds a capital consonant).
+    std::optional<std::string> respell(std::string_view text) const;
 
 private:
     std::u32string respellWord(std::u32string_view word) const;

@@ -191,14 +191,16 @@ void Transcriber::convert(std::string &text) const
 
 std::string Transcriber::Phoneme(std::string_view word) const
 {
-    std::string s = prepare(CapitalReading::builtIn().respell(word), {.keepYo = false, .hyphenToBlank = true});
+    const auto respelled = CapitalReading::builtIn().respell(word);
+    std::string s = prepare(respelled ? *respelled : word, {.keepYo = false, .hyphenToBlank = true});
     convert(s);
     return s;
 }
 
 std::string Transcriber::CreateCurrentPhoneme(std::string_view word) const
 {
-    std::string s = prepare(CapitalReading::builtIn().respell(word), {.keepYo = true, .hyphenToBlank = false});
+    const auto respelled = CapitalReading::builtIn().respell(word);
+    std::string s = prepare(respelled ? *respelled : word, {.keepYo = true, .hyphenToBlank = false});
     convert(s);
     return s;
 }
