@@ -12,8 +12,11 @@ stress festvox gives most of the lexeme's forms, else from espeak-ng.
 
 Surnames that do not end like Russian, Ukrainian or Belarusian surnames (-ов, -ин, -ский,
 -енко, -ук, ...) go to foreign_names.zlib: the transcription reads them with a hard consonant
-before е (Шопен, Вольтер, Декарт).  Everything else goes to names.zlib.  The format is that of
-all_forms.zlib (README.md, "Output format"); the sources are in README.md, "Names lists".
+before е (Шопен, Вольтер, Декарт).  Everything else goes to names.zlib.  Each file is one zlib
+stream of Windows-1251 lines, CR LF, one distinct stressed spelling of a form a line in the
+notation of all_forms.zlib ("'" after the stressed vowel), sorted by the bytes of the form's key
+(the spelling without "'", ё as е), then by the spelling: a form is found by binary search with
+no index to build.  The sources are in README.md, "Names lists".
 """
 import collections
 import os
@@ -23,7 +26,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from build_wordforms import FESTVOX_DICT, HUNSPELL_DICT, WORD, collation_key  # noqa: E402
+from build_wordforms import FESTVOX_DICT, HUNSPELL_DICT, WORD  # noqa: E402
 from compounds import mark  # noqa: E402
 from form_order import grammemes  # noqa: E402
 from sources import Espeak, load_festvox, load_hunspell_words, load_lexemes, vowel_positions  # noqa: E402
@@ -91,7 +94,7 @@ def main():
     festvox = load_festvox(os.path.join(work, "ext", FESTVOX_DICT))
     ordinary = load_hunspell_words(os.path.join(work, "ext", HUNSPELL_DICT))
     espeak = Espeak()
-    lists = {"names.zlib": [], "foreign_names.zlib": []}
+    lists = {"names.zlib": set(), "foreign_names.zlib": set()}
     counts = collections.Counter()
     for lx in load_lexemes(work):
         tags = grammemes(lx.tags[0])
@@ -107,10 +110,10 @@ def main():
             continue
         name = "foreign_names.zlib" if is_foreign(lx) else "names.zlib"
         counts[name] += 1
-        lists[name].append((collation_key(lx.lemma), lx.lemma, lx.lemma + "#" + ",".join(forms)))
-    for name, rows in lists.items():
-        rows.sort()
-        write(os.path.join(OUT, name), list(dict.fromkeys(line for _, _, line in rows)))
+        lists[name].update(forms)
+    for name, spellings in lists.items():
+        key = lambda form: (form.replace("'", "").replace("ё", "е").encode("cp1251"), form.encode("cp1251"))
+        write(os.path.join(OUT, name), sorted(spellings, key=key))
     for what, n in counts.items():
         print(f"{what}: {n}")
 

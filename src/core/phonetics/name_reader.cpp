@@ -3,6 +3,8 @@
 #include "common/resources.h"
 #include "common/utf8.h"
 #include "phonetics/russian_letters.h"
+#include "wordforms/cp1251.h"
+#include "wordforms/stress_marks.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,9 +21,14 @@ std::string_view builtInData(std::string_view name)
     return *data;
 }
 
-bool isStressed(const wordforms::StressAnswer &answer)
+/// The one stressed spelling of spellings in the editor's notation, or nothing when they
+/// disagree.
+std::optional<std::u32string> onlyStress(const std::vector<std::string_view> &spellings)
 {
-    return answer.kind == wordforms::StressKind::Sure || answer.kind == wordforms::StressKind::Homograph;
+    for (const std::string_view other : spellings)
+        if (other != spellings.front())
+            return std::nullopt;
+    return utf8::decode(wordforms::cp1251::toUtf8(wordforms::markStress(spellings.front())));
 }
 
 /// е after a paired consonant read as э: the consonant stays hard.
@@ -34,13 +41,8 @@ void hardenE(std::u32string &word)
 
 } // namespace
 
-NameReader::List::List(std::string_view zlib)
-    : forms(wordforms::SclonForms::inflate(zlib)), index(forms), guide(index, nullptr)
-{
-}
-
 NameReader::NameReader(std::string_view namesZlib, std::string_view foreignZlib)
-    : names_(std::make_unique<List>(namesZlib)), foreign_(std::make_unique<List>(foreignZlib))
+    : names_(namesZlib), foreign_(foreignZlib)
 {
 }
 
@@ -54,18 +56,20 @@ std::optional<std::u32string> NameReader::read(std::u32string_view word) const
 {
     std::u32string lower(word);
     std::transform(lower.begin(), lower.end(), lower.begin(), russian::lower);
-    const std::string key = utf8::encode(lower);
-    const wordforms::StressAnswer foreign = foreign_->guide.stress(key);
-    const bool isForeign = isStressed(foreign);
-    const wordforms::StressAnswer answer = isForeign ? foreign : names_->guide.stress(key);
-    if (!isStressed(answer))
+    const auto encoded = wordforms::cp1251::fromUtf8Exact(utf8::encode(lower));
+    if (!encoded)
+        return std::nullopt;
+    const std::string key = SortedSpellings::keyOf(*encoded);
+    std::vector<std::string_view> spellings = foreign_.find(key);
+    const bool isForeign = !spellings.empty();
+    if (!isForeign)
+        spellings = names_.find(key);
+    if (spellings.empty())
         return std::nullopt;
     const bool typedStress = std::any_of(word.begin(), word.end(), [](char32_t c) {
         return russian::isUpper(c) && russian::isVowel(c);
     });
-    std::u32string reading = typedStress ? std::u32string(word)
-                             : answer.kind == wordforms::StressKind::Sure ? utf8::decode(answer.spellings.front())
-                                                                          : lower;
+    std::u32string reading = typedStress ? std::u32string(word) : onlyStress(spellings).value_or(lower);
     if (isForeign)
         hardenE(reading);
     return reading;

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "wordforms/sclon_forms.h"
-#include "wordforms/stress_guide.h"
-#include "wordforms/stress_index.h"
+#include "phonetics/sorted_spellings.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,17 +9,15 @@
 namespace lexorama::phonetics {
 
 /// Reads proper names from the built-in names lists (names.zlib: Russian names, places,
-/// organisations; foreign_names.zlib: foreign surnames), both in the word-form dictionary's
-/// format. A name written without stress gets the stress the lists know; a foreign surname is
+/// organisations; foreign_names.zlib: foreign surnames), lists of stressed spellings of every
+/// form (SortedSpellings). A name written without stress gets the stress the lists know; a foreign surname is
 /// read with a hard consonant before е, as the norm has it for such names (Шопен ʂɐpˈɛn,
 /// Вольтер, Декарт): its е after a paired consonant is read as э.
 class NameReader {
 public:
-    /// Two zlib streams (RFC 1950) of the dictionary format; throws std::runtime_error when
-    /// one is damaged.
+    /// Two zlib streams (RFC 1950) of sorted spellings; throws std::runtime_error when one is
+    /// damaged.
     NameReader(std::string_view namesZlib, std::string_view foreignZlib);
-    NameReader(const NameReader &) = delete;
-    NameReader &operator=(const NameReader &) = delete;
 
     /// The reader of the built-in lists, made on first use.
     static const NameReader &builtIn();
@@ -33,14 +28,7 @@ public:
     std::optional<std::u32string> read(std::u32string_view word) const;
 
 private:
-    struct List {
-        explicit List(std::string_view zlib);
-        wordforms::SclonForms forms;
-        wordforms::StressIndex index;
-        wordforms::StressGuide guide;
-    };
-
-    std::unique_ptr<List> names_, foreign_;
+    SortedSpellings names_, foreign_;
 };
 
 } // namespace lexorama::phonetics
