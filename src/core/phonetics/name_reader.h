@@ -9,9 +9,9 @@
 namespace lexorama::phonetics {
 
 /// Reads proper names from the built-in names lists (names.zlib: Russian names, places,
-/// organisations; foreign_names.zlib: foreign surnames), lists of stressed spellings of every
-/// form (SortedSpellings). A name written without stress gets the stress the lists know; a foreign surname is
-/// read with a hard consonant before е, as the norm has it for such names (Шопен ʂɐpˈɛn,
+/// organisations; foreign_names.zlib: foreign surnames), the stressed spellings of every form
+/// (SortedSpellings). A name written without stress gets the stress the lists know; a foreign
+/// surname is read with a hard consonant before е, as the norm has it for such names (Шопен ʂɐpˈɛn,
 /// Вольтер, Декарт): its е after a paired consonant is read as э.
 class NameReader {
 public:
