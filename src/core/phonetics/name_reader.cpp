@@ -1,6 +1,5 @@
 #include "phonetics/name_reader.h"
 
-#include "common/resources.h"
 #include "common/utf8.h"
 #include "phonetics/russian_letters.h"
 #include "wordforms/cp1251.h"
@@ -12,14 +11,6 @@
 namespace lexorama::phonetics {
 
 namespace {
-
-std::string_view builtInData(std::string_view name)
-{
-    const auto data = resources::find(name);
-    if (!data)
-        throw std::runtime_error("built-in data missing: " + std::string(name));
-    return *data;
-}
 
 /// The one stressed spelling of spellings in the editor's notation, or nothing when they
 /// disagree.
@@ -41,14 +32,9 @@ void hardenE(std::u32string &word)
 
 } // namespace
 
-NameReader::NameReader(std::string_view namesZlib, std::string_view foreignZlib)
-    : names_(namesZlib), foreign_(foreignZlib)
-{
-}
-
 const NameReader &NameReader::builtIn()
 {
-    static const NameReader reader(builtInData("wordforms/names.zlib"), builtInData("wordforms/foreign_names.zlib"));
+    static const NameReader reader(wordforms::NamesList::builtIn());
     return reader;
 }
 
@@ -59,11 +45,8 @@ std::optional<std::u32string> NameReader::read(std::u32string_view word) const
     const auto encoded = wordforms::cp1251::fromUtf8Exact(utf8::encode(lower));
     if (!encoded)
         return std::nullopt;
-    const std::string key = SortedSpellings::keyOf(*encoded);
-    std::vector<std::string_view> spellings = foreign_.find(key);
-    const bool isForeign = !spellings.empty();
-    if (!isForeign)
-        spellings = names_.find(key);
+    const std::vector<std::string_view> spellings = names_.spellings(*encoded);
+    const bool isForeign = names_.isForeign(*encoded);
     if (spellings.empty())
         return std::nullopt;
     const bool typedStress = std::any_of(word.begin(), word.end(), [](char32_t c) {

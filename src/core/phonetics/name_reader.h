@@ -1,6 +1,6 @@
 #pragma once
 
-#include "phonetics/sorted_spellings.h"
+#include "wordforms/names_list.h"
 
 #include <optional>
 #include <string>
@@ -8,16 +8,13 @@
 
 namespace lexorama::phonetics {
 
-/// Reads proper names from the built-in names lists (names.zlib: Russian names, places,
-/// organisations; foreign_names.zlib: foreign surnames), the stressed spellings of every form
-/// (SortedSpellings). A name written without stress gets the stress the lists know; a foreign
-/// surname is read with a hard consonant before е, as the norm has it for such names (Шопен ʂɐpˈɛn,
-/// Вольтер, Декарт): its е after a paired consonant is read as э.
+/// Reads proper names by the names lists (wordforms::NamesList): a name written without stress
+/// gets the stress the lists know; a foreign surname is read with a hard consonant before е, as
+/// the norm has it for such names (Шопен ʂɐpˈɛn, Вольтер, Декарт): its е after a paired
+/// consonant is read as э.
 class NameReader {
 public:
-    /// Two zlib streams (RFC 1950) of sorted spellings; throws std::runtime_error when one is
-    /// damaged.
-    NameReader(std::string_view namesZlib, std::string_view foreignZlib);
+    explicit NameReader(const wordforms::NamesList &names) : names_(names) {}
 
     /// The reader of the built-in lists, made on first use.
     static const NameReader &builtIn();
@@ -28,7 +25,7 @@ public:
     std::optional<std::u32string> read(std::u32string_view word) const;
 
 private:
-    SortedSpellings names_, foreign_;
+    const wordforms::NamesList &names_;
 };
 
 } // namespace lexorama::phonetics

@@ -1,4 +1,4 @@
-#include "phonetics/sorted_spellings.h"
+#include "wordforms/sorted_spellings.h"
 #include "wordforms/cp1251.h"
 
 #include <gtest/gtest.h>
@@ -6,12 +6,12 @@
 
 #include <stdexcept>
 
-namespace lexorama::phonetics {
+namespace lexorama::wordforms {
 namespace {
 
 std::string compressed(std::string_view utf8Text)
 {
-    const std::string text = wordforms::cp1251::fromUtf8(utf8Text);
+    const std::string text = cp1251::fromUtf8(utf8Text);
     uLongf size = compressBound(text.size());
     std::string out(size, '\0');
     compress(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(text.data()), text.size());
@@ -22,8 +22,8 @@ std::string compressed(std::string_view utf8Text)
 std::vector<std::string> found(const SortedSpellings &list, std::string_view utf8Key)
 {
     std::vector<std::string> out;
-    for (const std::string_view s : list.find(SortedSpellings::keyOf(wordforms::cp1251::fromUtf8(utf8Key))))
-        out.push_back(wordforms::cp1251::toUtf8(s));
+    for (const std::string_view s : list.find(SortedSpellings::keyOf(cp1251::fromUtf8(utf8Key))))
+        out.push_back(cp1251::toUtf8(s));
     return out;
 }
 
@@ -50,4 +50,4 @@ TEST(SortedSpellingsTest, DamagedStreamIsRefused)
 }
 
 } // namespace
-} // namespace lexorama::phonetics
+} // namespace lexorama::wordforms

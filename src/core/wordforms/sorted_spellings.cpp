@@ -1,11 +1,11 @@
-#include "phonetics/sorted_spellings.h"
+#include "wordforms/sorted_spellings.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace lexorama::phonetics {
+namespace lexorama::wordforms {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::vector<std::string_view> SortedSpellings::find(std::string_view key) const
     return found;
 }
 
-} // namespace lexorama::phonetics
+} // namespace lexorama::wordforms

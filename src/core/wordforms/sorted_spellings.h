@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lexorama::phonetics {
+namespace lexorama::wordforms {
 
 /// A list of stressed spellings in the word-form dictionary's notation (Windows-1251, "'" after
 /// the stressed vowel), one a line, sorted by the bytes of each spelling's key (the spelling
@@ -30,4 +30,4 @@ private:
     std::string text_;
 };
 
-} // namespace lexorama::phonetics
+} // namespace lexorama::wordforms
