@@ -75,14 +75,6 @@ std::vector<std::string_view> entryLines(std::string_view text)
     return lines;
 }
 
-std::string_view builtInText(std::string_view name)
-{
-    const auto text = resources::find(name);
-    if (!text)
-        throw std::runtime_error("built-in data missing: " + std::string(name));
-    return *text;
-}
-
 } // namespace
 
 AbbreviationReader::AbbreviationReader(std::string_view letterNames, std::string_view settled)
@@ -106,8 +98,8 @@ AbbreviationReader::AbbreviationReader(std::string_view letterNames, std::string
 
 const AbbreviationReader &AbbreviationReader::builtIn()
 {
-    static const AbbreviationReader reader(builtInText("phonetics/letter_names.txt"),
-                                           builtInText("phonetics/abbreviations.txt"));
+    static const AbbreviationReader reader(resources::required("phonetics/letter_names.txt"),
+                                           resources::required("phonetics/abbreviations.txt"));
     return reader;
 }
 

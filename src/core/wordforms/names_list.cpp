@@ -2,28 +2,15 @@
 
 #include "common/resources.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace lexorama::wordforms {
-
-namespace {
-
-std::string_view builtInData(std::string_view name)
-{
-    const auto data = resources::find(name);
-    if (!data)
-        throw std::runtime_error("built-in data missing: " + std::string(name));
-    return *data;
-}
-
-} // namespace
 
 NamesList::NamesList(std::string_view namesZlib, std::string_view foreignZlib) : names_(namesZlib), foreign_(foreignZlib) {}
 
 const NamesList &NamesList::builtIn()
 {
-    static const NamesList list(builtInData("wordforms/names.zlib"), builtInData("wordforms/foreign_names.zlib"));
+    static const NamesList list(resources::required("wordforms/names.zlib"), resources::required("wordforms/foreign_names.zlib"));
     return list;
 }
 
