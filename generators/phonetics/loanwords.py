@@ -251,11 +251,6 @@ def productive_rules():
     # -мент after ш ч ж: менеджмент, импичмент, истеблишмент (документ, момент stay soft)
     for before in "шчж":
         rules.append(("-шмент", "(?<=" + before + ")ме(?=нт)", "mᵻ"))
-    # a paired consonant before a stressed е of a word in -инг: тренинг, крекинг, кемпинг, рейтинг
-    # (an unstressed one may stay soft: мАркетинг)
-    for consonant in IPA:
-        rules.append(("-инг", consonant + "Е(?=[^ ]*инг" + VELAR_ENDINGS + NOT_LETTER_AFTER + ")",
-                      IPA[consonant] + HARD_E["Е"]))
     # -тез-: синтез, протез, тезис, гипотеза, анестезия, артезианский (not стезя, нефтезавод,
     # тезоименитство)
     for vowel, fragment in HARD_E.items():
