@@ -1,6 +1,6 @@
 // `lexorama-cli transcribe` against a program that calls espeak-ng's espeak_TextToPhonemes
-// (espeak_phonemes), both as whole processes on the same 100,000 ordinary words (see
-// bench_words.h): each reads the words on standard input and writes one transcription a line
+// (espeak_phonemes), both as whole processes on the same 100,000 words (see bench_words.h),
+// one in twenty of them a name or an abbreviation (kCapitalWords): each reads the words on standard input and writes one transcription a line
 // into a file. Times are wall-clock and CPU (user + system) of the child, best of three rounds
 // taken in turn, so that other work on the machine weighs on both alike.
 // Goal: lexorama-cli at least 3 times faster.
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,12 +67,21 @@ std::size_t lineCount(const std::string &path)
     return static_cast<std::size_t>(std::count(std::istreambuf_iterator<char>(in), {}, '\n'));
 }
 
+// Names and abbreviations, as lexicons hold many: they load the names lists and take the
+// abbreviation and name readings.
+constexpr const char *kCapitalWords[] = {"Шопен", "Шопена", "Москва", "Вольтер", "МГУ", "ФСБ", "США", "ГИБДД",
+                                         "Декарт", "Петербург", "ГУМ", "НАТО", "Эйнштейн", "Пенза", "МВДшник"};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const std::size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100'000;
-    const std::vector<lexorama::bench::BenchWord> words = lexorama::bench::benchWords(count);
+    std::vector<lexorama::bench::BenchWord> words = lexorama::bench::benchWords(count);
+    for (std::size_t i = 0; i < words.size(); i += 20) {
+        const char *word = kCapitalWords[(i / 20) % std::size(kCapitalWords)];
+        words[i] = {word, word};
+    }
     char folder[] = "/tmp/transcribe_bench_XXXXXX";
     if (!mkdtemp(folder))
         return 1;

@@ -16,6 +16,8 @@ score tells how well the rest carries over to loanwords the list does not know.
 """
 import zlib
 
+import learn_contexts
+
 IPA = {"б": "b", "в": "v", "г": "ɡ", "д": "d", "з": "z", "к": "k", "л": "l", "м": "m",
        "н": "n", "п": "p", "р": "r", "с": "s", "т": "t", "ф": "f", "х": "x"}
 LOWER = "аеёиоуыэюя"
@@ -249,6 +251,13 @@ def productive_rules():
     # -мент after ш ч ж: менеджмент, импичмент, истеблишмент (документ, момент stay soft)
     for before in "шчж":
         rules.append(("-шмент", "(?<=" + before + ")ме(?=нт)", "mᵻ"))
+    # -тез-: синтез, протез, тезис, гипотеза, анестезия, артезианский (not стезя, нефтезавод,
+    # тезоименитство)
+    for vowel, fragment in HARD_E.items():
+        rules.append(("-тез-", "(?<![сф])т" + vowel + "(?=з(?!о))", "t" + fragment))
+    # супер- at the start of a word: супермаркет, суперзвезда, суперобложка
+    for vowel, fragment in HARD_E.items():
+        rules.append(("супер-", "(?<=" + NOT_LETTER_BEFORE + "су)п" + vowel + "(?=р)", "p" + fragment))
     return rules
 
 
@@ -271,6 +280,9 @@ def loanword_lines(entries, with_held_out=False):
     kept.sort(key=lambda i: -place[i])  # stable: the rules of an entry stay in their order
     lines = list(dict.fromkeys(f"{rules[i].pattern()}=#{rules[i].fragment}#" for i in kept))
     lines += [f"{p}=#{r}#" for _, p, r in productive_rules()]
+    trained = [e for e in entries if with_held_out or not held_out(e.word)]
+    lines += [f"{p}=#{r}#" for p, r in learn_contexts.rule_lines(
+        learn_contexts.learn(trained))]
     lines = [line.replace("(?<=", "(*plb:").replace("(?=", "(*pla:") for line in lines]
     for line in lines:
         assert line.index("=") == line.index("=#"), line  # the pattern itself holds no "="

@@ -432,9 +432,10 @@ lˈo</w>=lˈ o</w>
 TOP = ["ое</w>=#əjʲə#</w>", "ую</w>=#ʊjʲʊ#</w>"]
 
 
-def rule_table(loanword_list=LOANWORD_LIST, with_held_out=True):
+def rule_table(loanword_list=LOANWORD_LIST, with_held_out=True, entries=None):
     """The rule table; without with_held_out, the table the held-out loanwords are scored
-    on (check_loanwords.py): it lacks their word rules, as the tuning never saw them."""
+    on (check_loanwords.py): it lacks their word rules, as the tuning never saw them.
+    entries, when given, are the loanword entries to use instead of the list's."""
     table = Table()
     add_words(table)
     for consonant in list(PAIRED + "жшцчщ") + list(UNITS):
@@ -444,7 +445,8 @@ def rule_table(loanword_list=LOANWORD_LIST, with_held_out=True):
     add_glides(table)
     header = [RULER, ";Фонетический словарь формирующий правила разбиения слов на фонемы",
               ";24.07.2016", RULER]
-    entries = loanwords.read_list(loanword_list)
+    if entries is None:
+        entries = loanwords.read_list(loanword_list)
     return header + TOP + loanwords.loanword_lines(entries, with_held_out) + table.lines() + BASE
 
 

@@ -27,7 +27,13 @@ TEST(TranscribeCommand, ReadsStandardInputWithoutWords)
 {
     const CliRun r = runCliWithStdin("мАма\r\n\nМосква\n", {"transcribe"});
     EXPECT_EQ(r.code, Success);
-    EXPECT_EQ(r.out, "mˈamə\n\nmɐskvə\n");
+    EXPECT_EQ(r.out, "mˈamə\n\nmɐskvˈa\n");
+}
+
+TEST(TranscribeCommand, ReadsAbbreviationsAndNames)
+{
+    const CliRun r = runCliCaptured({"transcribe", "МГУ", "Шопен"});
+    EXPECT_EQ(r.out, "ɛmɡɛˈu\nʂɐpˈɛn\n");
 }
 
 // Piped words are transcribed in batches on several threads; the answers keep the order of

@@ -14,6 +14,7 @@ int indexCommand(const std::vector<std::string> &, std::ostream &, std::ostream 
 int importCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int stressCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 int checkCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
+int aliasCommand(const std::vector<std::string> &, std::ostream &, std::ostream &);
 
 const std::vector<Command> &commands()
 {
@@ -25,6 +26,7 @@ const std::vector<Command> &commands()
         {"transcribe", "transcribe [--bulk] [--auto-stress [--dictionary FILE.zlib]] [--rules FILE] [--fixes FILE] [WORD...]",
          transcribeCommand},
         {"stress", "stress [--dictionary FILE.zlib] [--rules FILE] [WORD...]", stressCommand},
+        {"alias", "alias [WORD...]", aliasCommand},
         {"forms", "forms [--ipa] [--dictionary FILE.zlib] [--rules FILE] WORD | forms --dump", formsCommand},
         {"verify", "verify LEXICON.pls --index FILE.ind", verifyCommand},
         {"check", "check LEXICON.pls [--engine polly|azure|google|espeak-ng] [--format tsv|json] [--no-rules] "

@@ -112,7 +112,7 @@ int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, s
             return BadInput;
         if (!wordForms->dictionaryProblem().empty())
             err << wordForms->dictionaryProblem() << '\n';
-        guide.emplace(wordForms->stressIndex(), nullptr);
+        guide.emplace(wordForms->stressIndex(), nullptr, &wordforms::NamesList::builtIn());
     }
     auto transcribe = [bulk, &guide](const phonetics::Transcriber &t, const std::string &word, std::string &text,
                                      std::string &warnings) {

@@ -22,4 +22,9 @@ Position positionOf(std::string_view text, std::size_t offset);
 /// Appends the UTF-8 encoding of a code point.
 void append(std::string &out, char32_t codePoint);
 
+/// The code points of a text; a byte outside a well-formed sequence gives U+FFFD.
+std::u32string decode(std::string_view text);
+/// The UTF-8 text of code points.
+std::string encode(std::u32string_view text);
+
 } // namespace lexorama::utf8

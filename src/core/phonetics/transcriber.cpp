@@ -1,6 +1,7 @@
 #include "phonetics/transcriber.h"
 
 #include "common/resources.h"
+#include "phonetics/capital_reading.h"
 #include "common/utf8.h"
 
 #include <unicode/uchar.h>
@@ -190,14 +191,16 @@ void Transcriber::convert(std::string &text) const
 
 std::string Transcriber::Phoneme(std::string_view word) const
 {
-    std::string s = prepare(word, {.keepYo = false, .hyphenToBlank = true});
+    const auto respelled = CapitalReading::builtIn().respell(word);
+    std::string s = prepare(respelled ? *respelled : word, {.keepYo = false, .hyphenToBlank = true});
     convert(s);
     return s;
 }
 
 std::string Transcriber::CreateCurrentPhoneme(std::string_view word) const
 {
-    std::string s = prepare(word, {.keepYo = true, .hyphenToBlank = false});
+    const auto respelled = CapitalReading::builtIn().respell(word);
+    std::string s = prepare(respelled ? *respelled : word, {.keepYo = true, .hyphenToBlank = false});
     convert(s);
     return s;
 }

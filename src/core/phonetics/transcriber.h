@@ -19,8 +19,9 @@ public:
     /// The conversion proper: every rule line in order, "#" removed, then every fix line.
     /// Throws RuleError for a broken or runaway user rule.
     std::string PhonemeStr(std::string_view text) const;
-    /// For words typed or generated one at a time: upper-case vowels А Е И О У Ы Э Ю Я stay,
-    /// a hyphen becomes a blank, everything else is lowered; then PhonemeStr.
+    /// For words typed or generated one at a time: abbreviations, capitals and names are read
+    /// first (CapitalReading); then upper-case vowels А Е И О У Ы Э Ю Я stay, a hyphen becomes
+    /// a blank, everything else is lowered; then PhonemeStr.
     std::string Phoneme(std::string_view word) const;
     /// For bulk renewal: as Phoneme, but "Ё" also stays upper case and the hyphen is kept.
     std::string CreateCurrentPhoneme(std::string_view word) const;

@@ -154,6 +154,8 @@ StressAnswer StressGuide::stress(std::string_view word) const
     std::vector<std::string> spellings = lookUp(key);
     if (spellings.empty() && key.find('-') != std::string::npos)
         spellings = lookUpParts(key);
+    if (spellings.empty() && names_ && isUpperLetter(static_cast<unsigned char>(typed->front())))
+        spellings = lookUpName(key);
     if (!spellings.empty())
         return answerOf(std::move(spellings), *typed);
     StressAnswer unknown;
@@ -178,6 +180,15 @@ std::vector<std::string> StressGuide::lookUp(std::string_view key) const
         plain.push_back(std::move(bare));
         found.push_back(std::move(*editor));
     }
+    return found;
+}
+
+std::vector<std::string> StressGuide::lookUpName(std::string_view key) const
+{
+    std::vector<std::string> found;
+    for (const std::string_view spelling : names_->spellings(key))
+        if (auto editor = editorSpelling(spelling); editor && std::find(found.begin(), found.end(), *editor) == found.end())
+            found.push_back(std::move(*editor));
     return found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wordforms/names_list.h"
 #include "wordforms/sclon_rules.h"
 #include "wordforms/stress_index.h"
 
@@ -34,12 +35,17 @@ struct StressAnswer {
 /// Finds the stress of a word in the word-form dictionary: every stressed spelling of that
 /// form among the forms of any lemma ("ё" counts as stressed; a word typed with "ё" matches
 /// only spellings with "ё" there, one typed with "е" matches both). A hyphenated word the
-/// dictionary lacks is stressed part by part.
+/// dictionary lacks is stressed part by part. A word with a capital first letter that the
+/// dictionary lacks is looked up in the names lists, when the guide has them (Шопен ШопЕн).
 class StressGuide {
 public:
-    /// rules: the generator rules for guesses, or null for none. Without rules the guide only
-    /// reads, so several threads may ask it at once.
-    StressGuide(const StressIndex &index, const SclonRules *rules) : index_(index), rules_(rules) {}
+    /// rules: the generator rules for guesses, or null for none; names: the names lists
+    /// (NamesList::builtIn()), or null for none. Without rules the guide only reads, so several
+    /// threads may ask it at once.
+    StressGuide(const StressIndex &index, const SclonRules *rules, const NamesList *names = nullptr)
+        : index_(index), rules_(rules), names_(names)
+    {
+    }
 
     StressAnswer stress(std::string_view word) const;
 
@@ -49,10 +55,12 @@ public:
 private:
     std::vector<std::string> lookUp(std::string_view lowered) const;
     std::vector<std::string> lookUpParts(std::string_view lowered) const;
+    std::vector<std::string> lookUpName(std::string_view lowered) const;
     std::optional<std::string> guess(std::string_view lowered) const;
 
     const StressIndex &index_;
     const SclonRules *rules_;
+    const NamesList *names_;
 };
 
 /// The spelling without secondary-stress marks, as the word box and transcriptions take it.

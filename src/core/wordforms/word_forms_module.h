@@ -62,9 +62,10 @@ public:
     bool stressGuideReady() const;
     /// The index of every form of the dictionary by its letters; waits for it.
     const StressIndex &stressIndex() const;
-    /// The stress guide over the dictionary, guessing with the generator rules in force; waits
-    /// for the index. It refers to the module, which must outlive it.
-    StressGuide stressGuide() const { return StressGuide(stressIndex(), &rules_); }
+    /// The stress guide over the dictionary and the built-in names lists, guessing with the
+    /// generator rules in force; waits for the index. It refers to the module, which must
+    /// outlive it.
+    StressGuide stressGuide() const { return StressGuide(stressIndex(), &rules_, &NamesList::builtIn()); }
 
     /// Restores the built-in generator rules.
     void LoadSclon();

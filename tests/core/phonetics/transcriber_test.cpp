@@ -29,7 +29,7 @@ TEST_P(PhonemeExamples, TranscribesAsTheReferenceShows)
 INSTANTIATE_TEST_SUITE_P(
     ReferenceWords, PhonemeExamples,
     testing::Values(Case{"собАка", "sɐbˈakə"}, Case{"Ехать", "jˈexətʲ"}, Case{"вОдка", "vˈotkə"},
-                    Case{"мАма", "mˈamə"}, Case{"красное винО", "krɐsnɐʲɪ vʲɪnˈo"}, Case{"Москва", "mɐskvə"},
+                    Case{"мАма", "mˈamə"}, Case{"красное винО", "krɐsnɐʲɪ vʲɪnˈo"}, Case{"Москва", "mɐskvˈa"},
                     Case{"ещЁ", "jɪɕːˈo"}, Case{"из-зА", "ɪz zˈa"}, Case{"кто-нибудь", "ktɐ nʲɪbʊdʲ"},
                     Case{"рУк", "rˈuk"}, Case{"рукА", "rʊkˈa"}, Case{"рукАм", "rʊkˈam"},
                     Case{"рукАми", "rʊkˈamʲɪ"}, Case{"рукАх", "rʊkˈax"}, Case{"рукЕ", "rʊkʲˈe"},
@@ -66,10 +66,10 @@ TEST(PhonemeStrTest, NumberSignNeverReachesTheResultAndSeparatesLetters)
     EXPECT_EQ(builtIn().PhonemeStr("с#чёт"), "st͡ɕˈot");
 }
 
-TEST(PhonemeStrTest, CapitalFirstVowelIsStress)
+TEST(PhonemeStrTest, CapitalFirstVowelIsStressWhenItIsTheOnlyCapital)
 {
     EXPECT_EQ(builtIn().Phoneme("Анна"), "ˈanə");
-    EXPECT_EQ(builtIn().Phoneme("АННА"), "ˈanˈa"); // every capital vowel is a stress
+    EXPECT_EQ(builtIn().Phoneme("АннА"), "ɐnˈa"); // another capital vowel: the first is a capital
 }
 
 TEST(PhonemeStrTest, EndRulesActOnlyOnTheLastWordOfAPhrase)

@@ -121,6 +121,27 @@ TEST_F(StressGuideTest, WithoutRulesThereIsNoRuleGuess)
     EXPECT_EQ(plain.stress("ёкарный").guess, "Ёкарный");
 }
 
+// The names lists answer only for a capitalised word the dictionary lacks.
+TEST_F(StressGuideTest, CapitalisedWordsTheDictionaryLacksAreLookedUpInTheNamesLists)
+{
+    const StressGuide withNames{index, nullptr, &NamesList::builtIn()};
+    struct Row {
+        const char *word;
+        StressKind kind;
+        const char *spellings;
+    };
+    for (const Row row : {Row{"Шопен", StressKind::Sure, "ШопЕн"}, Row{"Шопена", StressKind::Sure, "ШопЕна"},
+                          Row{"Москва", StressKind::Sure, "МосквА"},
+                          Row{"шопен", StressKind::Unknown, ""},          // not capitalised
+                          Row{"Стол", StressKind::Sure, "СтОл"},          // the dictionary's word
+                          Row{"Бзыкин", StressKind::Unknown, ""}}) {       // in no list
+        const StressAnswer answer = withNames.stress(row.word);
+        EXPECT_EQ(answer.kind, row.kind) << row.word;
+        EXPECT_EQ(joined(answer.spellings), row.spellings) << row.word;
+    }
+    EXPECT_EQ(guide.stress("Шопен").kind, StressKind::Unknown); // a guide without the lists
+}
+
 TEST_F(StressGuideTest, PhrasesGetTheStressOfTheirSureWordsOnly)
 {
     const StressedText stressed = stressSureWords(guide, "красный стол, замок и «рука-стол»");

@@ -1,0 +1,93 @@
+#include "phonetics/capital_reading.h"
+
+#include "common/utf8.h"
+#include "phonetics/abbreviation_reader.h"
+#include "phonetics/name_reader.h"
+#include "phonetics/russian_letters.h"
+
+#include <algorithm>
+
+namespace lexorama::phonetics {
+
+namespace {
+
+// Whether a text has a word that begins with a capital consonant, holds a capital consonant
+// or a capital vowel after a first capital: only such a word may read otherwise than written. Russian letters in UTF-8 are D0 80..D1 9F;
+// capitals D0 81 (Ё) and D0 90..D0 AF.
+bool hasCapitalToRead(std::string_view text)
+{
+    bool inWord = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const bool letter = (lead == 0xD0 && next >= 0x80) || (lead == 0xD1 && next >= 0x80 && next <= 0x9F);
+        if (!letter) {
+            inWord = false;
+            continue;
+        }
+        const char32_t c = ((lead & 0x1F) << 6) | (next & 0x3F);
+        if (russian::isUpper(c) && (!inWord || !russian::isVowel(c)))
+            return true;
+        inWord = true;
+        ++i;
+    }
+    return false;
+}
+
+std::size_t upperVowels(std::u32string_view word)
+{
+    return static_cast<std::size_t>(
+        std::count_if(word.begin(), word.end(), [](char32_t c) { return russian::isUpper(c) && russian::isVowel(c); }));
+}
+
+} // namespace
+
+CapitalReading::CapitalReading(const AbbreviationReader &abbreviations, std::function<const NameReader &()> names)
+    : abbreviations_(abbreviations), names_(std::move(names))
+{
+}
+
+const CapitalReading &CapitalReading::builtIn()
+{
+    static const CapitalReading reading(AbbreviationReader::builtIn(), &NameReader::builtIn);
+    return reading;
+}
+
+std::optional<std::string> CapitalReading::respell(std::string_view text) const
+{
+    if (!hasCapitalToRead(text))
+        return std::nullopt;
+    const std::u32string decoded = utf8::decode(text);
+    const std::u32string_view all(decoded);
+    std::u32string out;
+    for (std::size_t i = 0; i < all.size();) {
+        if (!russian::isLetter(all[i])) {
+            out += all[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < all.size() && russian::isLetter(all[end]))
+            ++end;
+        out += respellWord(all.substr(i, end - i));
+        i = end;
+    }
+    return utf8::encode(out);
+}
+
+std::u32string CapitalReading::respellWord(std::u32string_view word) const
+{
+    if (const auto abbreviation = abbreviations_.read(word))
+        return utf8::decode(abbreviation->forRules);
+    if (!russian::isUpper(word[0]))
+        return std::u32string(word);
+    const bool capital = !russian::isVowel(word[0]) || upperVowels(word) > 1;
+    if (!capital)
+        return std::u32string(word); // its only capital, the first vowel, is the stress mark
+    std::u32string reading(word);
+    reading[0] = russian::lower(reading[0]);
+    if (auto name = names_().read(reading))
+        return *name;
+    return reading;
+}
+
+} // namespace lexorama::phonetics

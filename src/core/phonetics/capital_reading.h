@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lexorama::phonetics {
+
+class AbbreviationReader;
+class NameReader;
+
+/// What the capitals of a typed text mean, word by word (a word: a run of Russian letters),
+/// before the text is transcribed:
+/// * an abbreviation (AbbreviationReader) is replaced by how it is said;
+/// * a first letter in upper case is a capital, not a stress mark, when it is a consonant or
+///   when the word has another upper-case vowel (ЭйнштЕйн); a word whose only capital is its
+///   first vowel keeps it as the stress mark and is read as written (Анна);
+/// * a word with a capital that is no stress mark and that the names lists know (NameReader)
+///   gets their stress when none is typed, and a foreign surname its hard consonants before е
+///   (Шопен ʂɐpˈɛn).
+/// Every other word, and every character between words, stays as it is. A word is read on
+/// its own: the words around it never change its reading.
+class CapitalReading {
+public:
+    /// names is asked for the names reader only when a text has a capitalised word.
+    CapitalReading(const AbbreviationReader &abbreviations, std::function<const NameReader &()> names);
+
+    /// With the built-in abbreviation and names lists.
+    static const CapitalReading &builtIn();
+
+    /// The text as the rule table is to read it, or nothing when it reads as written (no word
+    /// begins with a capital or holds a capital consonant).
+    std::optional<std::string> respell(std::string_view text) const;
+
+private:
+    std::u32string respellWord(std::u32string_view word) const;
+
+    const AbbreviationReader &abbreviations_;
+    std::function<const NameReader &()> names_;
+};
+
+} // namespace lexorama::phonetics

@@ -1,0 +1,61 @@
+#include "phonetics/name_reader.h"
+
+#include "common/utf8.h"
+#include "phonetics/russian_letters.h"
+#include "wordforms/cp1251.h"
+#include "wordforms/stress_marks.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace lexorama::phonetics {
+
+namespace {
+
+/// The one stressed spelling of spellings in the editor's notation, or nothing when they
+/// disagree.
+std::optional<std::u32string> onlyStress(const std::vector<std::string_view> &spellings)
+{
+    for (const std::string_view other : spellings)
+        if (other != spellings.front())
+            return std::nullopt;
+    return utf8::decode(wordforms::cp1251::toUtf8(wordforms::markStress(spellings.front())));
+}
+
+/// е after a paired consonant read as э: the consonant stays hard.
+void hardenE(std::u32string &word)
+{
+    for (std::size_t i = 1; i < word.size(); ++i)
+        if (russian::isPairedConsonant(word[i - 1]) && russian::lower(word[i]) == U'е')
+            word[i] = word[i] == U'е' ? U'э' : U'Э';
+}
+
+} // namespace
+
+const NameReader &NameReader::builtIn()
+{
+    static const NameReader reader(wordforms::NamesList::builtIn());
+    return reader;
+}
+
+std::optional<std::u32string> NameReader::read(std::u32string_view word) const
+{
+    std::u32string lower(word);
+    std::transform(lower.begin(), lower.end(), lower.begin(), russian::lower);
+    const auto encoded = wordforms::cp1251::fromUtf8Exact(utf8::encode(lower));
+    if (!encoded)
+        return std::nullopt;
+    const std::vector<std::string_view> spellings = names_.spellings(*encoded);
+    const bool isForeign = names_.isForeign(*encoded);
+    if (spellings.empty())
+        return std::nullopt;
+    const bool typedStress = std::any_of(word.begin(), word.end(), [](char32_t c) {
+        return russian::isUpper(c) && russian::isVowel(c);
+    });
+    std::u32string reading = typedStress ? std::u32string(word) : onlyStress(spellings).value_or(lower);
+    if (isForeign)
+        hardenE(reading);
+    return reading;
+}
+
+} // namespace lexorama::phonetics

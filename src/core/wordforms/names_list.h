@@ -1,0 +1,32 @@
+#pragma once
+
+#include "wordforms/sorted_spellings.h"
+
+#include <string_view>
+#include <vector>
+
+namespace lexorama::wordforms {
+
+/// The built-in names lists: names.zlib (Russian first names, surnames, patronymics, places,
+/// organisations) and foreign_names.zlib (foreign surnames, which the transcription reads with
+/// hard consonants before е), the stressed spellings of every form (SortedSpellings).
+class NamesList {
+public:
+    /// Two zlib streams (RFC 1950) of sorted spellings; throws std::runtime_error when one is
+    /// damaged.
+    NamesList(std::string_view namesZlib, std::string_view foreignZlib);
+
+    /// The built-in lists, inflated on first use.
+    static const NamesList &builtIn();
+
+    /// The spellings of a form (lower-case Windows-1251), foreign names first; empty when
+    /// neither list has it.
+    std::vector<std::string_view> spellings(std::string_view formCp1251) const;
+    /// Whether the form is one of a foreign surname.
+    bool isForeign(std::string_view formCp1251) const;
+
+private:
+    SortedSpellings names_, foreign_;
+};
+
+} // namespace lexorama::wordforms

@@ -1,0 +1,85 @@
+#include "wordforms/sorted_spellings.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace lexorama::wordforms {
+
+namespace {
+
+constexpr char kYo = '\xB8';
+constexpr char kYe = '\xE5';
+
+std::string inflated(std::string_view stream)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        throw std::runtime_error("zlib could not start");
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.data()));
+    z.avail_in = static_cast<uInt>(stream.size());
+    std::string out;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        const std::size_t done = out.size();
+        out.resize(done + std::max<std::size_t>(stream.size() * 4, 1 << 16));
+        z.next_out = reinterpret_cast<Bytef *>(out.data() + done);
+        z.avail_out = static_cast<uInt>(out.size() - done);
+        status = inflate(&z, Z_NO_FLUSH);
+        out.resize(out.size() - z.avail_out);
+    }
+    inflateEnd(&z);
+    if (status != Z_STREAM_END)
+        throw std::runtime_error("the names list is damaged (zlib stream cut short or broken)");
+    return out;
+}
+
+} // namespace
+
+SortedSpellings::SortedSpellings(std::string_view zlibStream) : text_(inflated(zlibStream)) {}
+
+std::string SortedSpellings::keyOf(std::string_view spelling)
+{
+    std::string key;
+    key.reserve(spelling.size());
+    for (const char c : spelling)
+        if (c != '\'')
+            key += c == kYo ? kYe : c;
+    return key;
+}
+
+std::size_t SortedSpellings::nextLine(std::size_t start) const
+{
+    const std::size_t newline = text_.find('\n', start);
+    return newline == std::string::npos ? text_.size() : newline + 1;
+}
+
+std::string_view SortedSpellings::lineAt(std::size_t start) const
+{
+    std::string_view line(text_.data() + start, nextLine(start) - start);
+    while (line.ends_with('\n') || line.ends_with('\r'))
+        line.remove_suffix(1);
+    return line;
+}
+
+std::vector<std::string_view> SortedSpellings::find(std::string_view key) const
+{
+    // lo: the first line start whose key is not below the wanted one; lo and hi are line starts
+    std::size_t lo = 0, hi = text_.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        const std::size_t newline = mid == 0 ? std::string::npos : text_.rfind('\n', mid - 1);
+        const std::size_t start = newline == std::string::npos ? 0 : std::max(lo, newline + 1);
+        if (keyOf(lineAt(start)) < key)
+            lo = nextLine(start);
+        else
+            hi = start;
+    }
+    std::vector<std::string_view> found;
+    for (std::size_t start = lo; start < text_.size() && keyOf(lineAt(start)) == key; start = nextLine(start))
+        found.push_back(lineAt(start));
+    return found;
+}
+
+} // namespace lexorama::wordforms

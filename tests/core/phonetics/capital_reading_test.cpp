@@ -1,0 +1,51 @@
+#include "phonetics/transcriber.h"
+
+#include <gtest/gtest.h>
+
+namespace lexorama::phonetics {
+namespace {
+
+const Transcriber &transcriber()
+{
+    static const Transcriber t;
+    return t;
+}
+
+struct Case {
+    const char *word;
+    const char *expected;
+};
+
+class CapitalReadingExamples : public testing::TestWithParam<Case> {};
+
+TEST_P(CapitalReadingExamples, ReadsCapitalsNamesAndAbbreviations)
+{
+    EXPECT_EQ(transcriber().Phoneme(GetParam().word), GetParam().expected) << GetParam().word;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, CapitalReadingExamples,
+    testing::Values(
+        // a foreign surname keeps its consonant before е hard; unstressed, it gets the list's stress
+        Case{"Шопен", "ʂɐpˈɛn"}, Case{"ШопЕн", "ʂɐpˈɛn"}, Case{"Шопена", "ʂɐpˈɛnə"}, Case{"Вольтер", "vɐlʲtˈɛr"},
+        Case{"Декарт", "dᵻkˈart"},
+        // Russian names and places: stress from the list, soft consonants as usual
+        Case{"Москва", "mɐskvˈa"}, Case{"Пенза", "pʲˈenzə"}, Case{"Сергей", "sʲɪrɡʲˈej"},
+        // a first capital vowel with another capital vowel is a capital, not a stress mark
+        Case{"ЭйнштЕйн", "ɪjnʂtˈɛjn"},
+        // the only capital is the first vowel: it stays the stress mark
+        Case{"Анна", "ˈanə"},
+        // a capitalised ordinary word is read as the word
+        Case{"Мама", "mɐmə"}, Case{"МАма", "mˈamə"},
+        // a capital consonant inside a word is an abbreviation, not a stress mark
+        Case{"МГУ", "ɛmɡɛˈu"}));
+
+TEST(CapitalReadingTest, AWordReadsTheSameWhateverStandsAroundIt)
+{
+    EXPECT_EQ(transcriber().Phoneme("МГУ имени Шопена"), "ɛmɡɛˈu ɪmʲɪnʲɪ ʂɐpˈɛnə");
+    EXPECT_EQ(transcriber().Phoneme("ВИЧ-инфекция"), "vʲˈit͡ɕ ɪnfʲɪkt͡sᵻjə");
+    EXPECT_EQ(transcriber().CreateCurrentPhoneme("МГУ"), "ɛmɡɛˈu");
+}
+
+} // namespace
+} // namespace lexorama::phonetics
