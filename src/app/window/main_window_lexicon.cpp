@@ -52,7 +52,8 @@ void MainWindow::fillPanel()
 // the cursor, false when the user chose to stay and the cursor went back.
 bool MainWindow::settlePanelEdits()
 {
-    const QString word = qtText(CurrentRecordTable.isEmpty() ? "" : CurrentRecordTable.current().text(lexicon::Grapheme));
+    const std::optional<std::size_t> row = panelEdits_.owner() ? Table1.rowOf(*panelEdits_.owner()) : std::nullopt;
+    const QString word = row ? qtText(Table1.recordAt(*row).text(lexicon::Grapheme)) : QString();
     const QString question = word.isEmpty() ? QStringLiteral("Сохранить изменения в записи?")
                                             : QStringLiteral("Сохранить изменения в записи «%1»?").arg(word);
     switch (prompts_.questionWithCancel(applicationTitle(), question)) {

@@ -1,5 +1,7 @@
 #include "wordforms/sorted_spellings.h"
 
+#include "wordforms/cp1251.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -9,8 +11,9 @@ namespace lexorama::wordforms {
 
 namespace {
 
-constexpr char kYo = '\xB8';
-constexpr char kYe = '\xE5';
+// ё is looked up as е.
+constexpr char kYoAsChar = static_cast<char>(cp1251::kYo);
+constexpr char kYeAsChar = '\xE5';
 
 std::string inflated(std::string_view stream)
 {
@@ -45,7 +48,7 @@ std::string SortedSpellings::keyOf(std::string_view spelling)
     key.reserve(spelling.size());
     for (const char c : spelling)
         if (c != '\'')
-            key += c == kYo ? kYe : c;
+            key += c == kYoAsChar ? kYeAsChar : c;
     return key;
 }
 

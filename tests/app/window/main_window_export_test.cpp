@@ -77,7 +77,7 @@ void MainWindowExportTest::eachExportWritesItsFileAndSaysSo_data()
                          << kMark + "кот=<phoneme ph=\"kot\"/>\r\na=b=<phoneme ph=\"x\"y\"/>\r\n";
     QTest::newRow("TXT") << "ExportCSVMenuItem"
                          << kMark + "grapheme;grapheme2;grapheme3;phoneme;alias;grammar;lexname;comment;tag\r\n"
-                                    "кот;;;kot;;;;;\r\na=b;;;x\"y;;;;;\r\n";
+                                    "кот;;;kot;;;;;\r\na=b;;;\"x\"\"y\";;;;;\r\n"; // quoted: it reads back
     QTest::newRow("duplicates") << "ExportDoubleMenuItem" << QByteArray("\" дом\";dom;other.pls\r\n\"say \"\"hi\"\"\";;\r\n");
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace lexorama;
 using namespace lexorama::app;
@@ -56,7 +57,7 @@ private:
     /// Restarts the window on a settings file with these active dictionaries and autoload.
     void restartWith(const QStringList &active, bool autoload = false);
     void openLexicon(const std::vector<std::pair<const char *, const char *>> &entries);
-    std::string tagAndComment(const char *word);
+    std::string tagAndDictionary(const char *word);
 
     std::unique_ptr<WindowFixture> f;
 };
@@ -89,13 +90,15 @@ void MainWindowIndexTest::openLexicon(const std::vector<std::pair<const char *, 
     f->openFile(dictionary("lexicon.pls"));
 }
 
-std::string MainWindowIndexTest::tagAndComment(const char *word)
+// The record's tag and the dictionary the duplicates page names for it.
+std::string MainWindowIndexTest::tagAndDictionary(const char *word)
 {
     lexicon::RecordTable &table = f->window->Table1;
+    const QAbstractItemModel *duplicatesPage = f->window->findChild<QTableView *>(QStringLiteral("DBGrid3"))->model();
     for (std::size_t row = 0; row < table.recordCount(); ++row)
         if (table.recordAt(row).text(lexicon::Grapheme) == word)
-            return std::string(table.recordAt(row).text(lexicon::Tag)) + " " +
-                   std::string(table.recordAt(row).text(lexicon::Comment));
+            return std::string(table.recordAt(row).text(lexicon::Tag)) + " "
+                + duplicatesPage->index(static_cast<int>(row), 2).data().toString().toStdString();
     return "not shown";
 }
 
@@ -194,9 +197,12 @@ void MainWindowIndexTest::verificationListsOtherDictionariesAndMarksTheLexicon()
     openLexicon({{"дом", "dom"}, {"лес", "lʲes"}, {"кот", "kot"}});
     f->window->menuAction(QStringLiteral("VerifyMenuItem"))->trigger();
     QCOMPARE(f->window->DoubleTable.recordCount(), 3u); // дом of a and b, кот of a; never its own rows
-    QCOMPARE(tagAndComment("дом"), std::string("1 b.pls")); // the last match visited wins
-    QCOMPARE(tagAndComment("кот"), std::string("2 a.pls"));
-    QCOMPARE(tagAndComment("лес"), std::string(" "));
+    QCOMPARE(tagAndDictionary("дом"), std::string("1 b.pls")); // the last match visited wins
+    QCOMPARE(tagAndDictionary("кот"), std::string("2 a.pls"));
+    QCOMPARE(tagAndDictionary("лес"), std::string(" "));
+    for (std::size_t row = 0; row < f->window->Table1.recordCount(); ++row) // the user's comments stay the user's
+        QVERIFY(f->window->Table1.recordAt(row).isNull(lexicon::Comment));
+    QVERIFY(!f->window->unsavedChanges()); // marks are no change of the file
     auto *pages = f->window->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     QCOMPARE(pages->currentIndex(), 1);
 }
@@ -253,11 +259,11 @@ void MainWindowIndexTest::synchronisationNeedsTheCodeAndRewritesTheDictionaries(
     QCOMPARE(f->prompts.asked().back().section(QStringLiteral(": "), 0, 0), QStringLiteral("Подтвердите обновление"));
     const QString code = f->prompts.asked().back().section(QLatin1Char(' '), -1);
     QCOMPARE(prefilled, code.chopped(1));
-    QCOMPARE(f->window->statusText(), QStringLiteral("Обновление завершено."));
+    QCOMPARE(f->window->statusText(), QStringLiteral("Обновление завершено. Обновлено файлов: 1"));
     QVERIFY(fileBytes(dictionary("b.pls")).contains("<phoneme>dom</phoneme>"));
     QVERIFY(!fileBytes(dictionary("b.pls")).contains("<phoneme>dam</phoneme>"));
     QVERIFY(!f->window->menuAction(QStringLiteral("ReplacePhonemesMenuItem"))->isEnabled());
-    QCOMPARE(tagAndComment("дом"), std::string("2 b.pls")); // verified again against the new index
+    QCOMPARE(tagAndDictionary("дом"), std::string("2 b.pls")); // verified again against the new index
 }
 
 void MainWindowIndexTest::readingFromTheDictionariesSpeaksTheIndexTranscription()

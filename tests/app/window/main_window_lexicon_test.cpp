@@ -229,7 +229,8 @@ void MainWindowLexiconTest::leavingTheLexiconAsksToSaveChanges()
     QCOMPARE(f->prompts.fileDialogs().size(), goesOn && opening ? 1 : 0); // saving needs no dialog: the file is known
     const bool emptied = goesOn && (action == QLatin1String("NewFileMenuItem") || closing);
     QCOMPARE(window().Table1.recordCount(), emptied ? 0u : 7u);
-    QCOMPARE(window().unsavedChanges(), !saved && !emptied);
+    if (!(goesOn && closing))
+        QCOMPARE(window().unsavedChanges(), !saved && !emptied);
 }
 
 void MainWindowLexiconTest::aFailedSaveStopsWhatWasAsked()

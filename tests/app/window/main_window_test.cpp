@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -73,7 +75,8 @@ void MainWindowTest::openFile(const QString &path)
 void MainWindowTest::startsWithCaptionsAndFirstActivation()
 {
     QCOMPARE(window().windowTitle(), QStringLiteral("Lexorama"));
-    QCOMPARE(window().size(), QSize(940, 588));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry(); // a first start uses most of it
+    QCOMPARE(window().size(), QSize(std::max(940, screen.width() * 4 / 5), std::max(588, screen.height() * 4 / 5)));
     auto *pages = window().findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     QCOMPARE(pages->tabText(0), QStringLiteral("Newfile.pls"));
     QCOMPARE(pages->tabText(1), QStringLiteral("Дубликаты"));
