@@ -62,9 +62,9 @@ CheckFindingsView::CheckFindingsView(QWidget *parent) : QWidget(parent)
 
     connect(SeverityComboBox, &QComboBox::currentIndexChanged, this, [this] { fillRows(); });
     connect(FindingsTable, &QTableWidget::currentCellChanged, this, [this] { updateButtons(); });
-    connect(FindingsTable, &QTableWidget::cellActivated, this, [this] {
-        if (const check::Finding *finding = currentFinding())
-            emit findingActivated(*finding);
+    connect(FindingsTable, &QTableWidget::cellActivated, this, [this](int row) {
+        if (row >= 0 && row < static_cast<int>(rows_.size()))
+            emit findingActivated(findings_[rows_[row]]);
     });
     connect(FixButton, &QPushButton::clicked, this, [this] {
         if (const check::Finding *finding = currentFinding())

@@ -14,7 +14,6 @@ using namespace lexorama;
 using namespace lexorama::app;
 using namespace lexorama::app::test;
 
-Q_DECLARE_METATYPE(lexorama::app::Prompts::Reply)
 using Reply = Prompts::Reply;
 
 class MainWindowFileTest : public QObject {

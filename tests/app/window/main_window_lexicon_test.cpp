@@ -19,7 +19,6 @@ using namespace lexorama;
 using namespace lexorama::app;
 using namespace lexorama::app::test;
 
-Q_DECLARE_METATYPE(lexorama::app::Prompts::Reply)
 using Reply = Prompts::Reply;
 
 namespace {

@@ -50,6 +50,9 @@ private slots:
     void aTargetThatCannotBeWrittenIsReportedAndTheRecordsStay();
     void whatThePanelHoldsIsStoredBeforeTheCopy();
     void importAppendsAFileAndCountsTheRecords();
+    void undoOfAMoveTakesTheRecordsOutOfTheTargetAndRedoPutsThemBack();
+    void undoOfAMoveLeavesATargetChangedSinceAlone();
+    void theLexiconsOwnFileIsRefusedByAnyName();
 
 private:
     lexicon::RecordTable &table() { return f->window->Table1; }
@@ -251,6 +254,59 @@ void MainWindowTransferTest::importAppendsAFileAndCountsTheRecords()
     QCOMPARE(words(), QStringList({"дом", "кот", "сад", "дом"}));
     QCOMPARE(QString::fromStdString(std::string(table().recordAt(3).text(lexicon::Lexname))), QStringLiteral("in"));
     QCOMPARE(f->window->statusText(), QStringLiteral("Всего - 4"));
+}
+
+void MainWindowTransferTest::undoOfAMoveTakesTheRecordsOutOfTheTargetAndRedoPutsThemBack()
+{
+    writeFileBytes(target, fileBytes(dataFile(QStringLiteral("lexicon/pls/ru_bom_crlf.pls"))));
+    const QByteArray before = fileBytes(target);
+    table().setMarked(1, true);
+    f->prompts.answerFile(target);
+    trigger("MoveToPLSMenuItem");
+    QCOMPARE(words(), QStringList({"дом", "сад"}));
+    const QByteArray moved = fileBytes(target);
+    QVERIFY(moved.contains("<grapheme>кот</grapheme>"));
+
+    trigger("UndoMenuItem");
+    QCOMPARE(words(), QStringList({"дом", "кот", "сад"}));
+    QCOMPARE(fileBytes(target), before); // the records exist once: in the lexicon
+
+    trigger("RedoMenuItem");
+    QCOMPARE(words(), QStringList({"дом", "сад"}));
+    QCOMPARE(fileBytes(target), moved);
+}
+
+void MainWindowTransferTest::undoOfAMoveLeavesATargetChangedSinceAlone()
+{
+    table().setMarked(1, true);
+    f->prompts.answerFile(target);
+    trigger("MoveToPLSMenuItem");
+    const QByteArray edited = fileBytes(target) + "<!-- changed by another program -->";
+    writeFileBytes(target, edited);
+
+    trigger("UndoMenuItem");
+    QCOMPARE(f->prompts.messages().size(), 1); // why the records stay where they are
+    QCOMPARE(words(), QStringList({"дом", "сад"}));
+    QCOMPARE(fileBytes(target), edited);
+    QVERIFY(f->window->menuAction(QStringLiteral("UndoMenuItem"))->isEnabled()); // it may be tried again
+}
+
+void MainWindowTransferTest::theLexiconsOwnFileIsRefusedByAnyName()
+{
+    const QString own = f->dir->filePath(QStringLiteral("own.pls"));
+    f->prompts.answerFile(own);
+    trigger("SaveAsMenuItem");
+    QVERIFY(QFile::link(own, f->dir->filePath(QStringLiteral("link.pls"))));
+    const QByteArray saved = fileBytes(own);
+    for (const QString &name : {own, f->dir->filePath(QStringLiteral("link.pls"))}) {
+        f->prompts.clear();
+        table().setMarked(1, true);
+        f->prompts.answerFile(name);
+        trigger("MoveToPLSMenuItem");
+        QCOMPARE(f->prompts.messages().size(), 1);
+        QCOMPARE(words(), QStringList({"дом", "кот", "сад"}));
+        QCOMPARE(fileBytes(own), saved);
+    }
 }
 
 LEXORAMA_QT_TEST(MainWindowTransferTest)

@@ -134,3 +134,6 @@ inline void clickThroughEventLoop(QObject *button)
 }
 
 } // namespace lexorama::app::test
+
+// Replies are test data of several window tests.
+Q_DECLARE_METATYPE(lexorama::app::Prompts::Reply)
