@@ -149,9 +149,9 @@ void MainWindow::FormCreate()
     connect(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::PageControl1Change);
     PageControl1->setCurrentWidget(TabSheet1);
 
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    IvonaDicOpenDialog = {programFolder, QString()};
-    SaveDialog1 = {programFolder, newLexiconName()};
+    // Lexicon dialogs start in the home folder, then in the open lexicon's (or the last chosen) one.
+    IvonaDicOpenDialog = {QDir::homePath(), QString()};
+    SaveDialog1 = {QDir::homePath(), newLexiconName()};
 
     DBGrid1->setFocus();
     startingUp_ = true;

@@ -117,7 +117,8 @@ bool MainWindow::stepMoveOnDisk(bool back)
 
 void MainWindow::ImportPLSMenuItemClick()
 {
-    const QString path = prompts_.openFileName({QStringLiteral("Открыть словарь PLS"), QStringLiteral("Файлы PLS|*.pls"),
+    const QString path = prompts_.openFileName({QStringLiteral("Открыть словарь PLS"),
+                                                QStringLiteral("Файлы PLS|*.pls|Файлы XML|*.xml|Все файлы|*.*"),
                                                 IvonaDicOpenDialog.directory, IvonaDicOpenDialog.fileName, false, true});
     if (path.isEmpty())
         return;

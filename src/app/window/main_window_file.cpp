@@ -23,6 +23,7 @@ namespace lexorama::app {
 namespace {
 
 const QString kPlsFilter = QStringLiteral("Файлы PLS|*.pls|Все файлы|*.*");
+const QString kOpenFilter = QStringLiteral("Файлы PLS|*.pls|Файлы XML|*.xml|Все файлы|*.*");
 
 } // namespace
 
@@ -118,7 +119,7 @@ void MainWindow::OpenFileMenuItemClick()
 {
     if (!settleUnsavedChanges())
         return;
-    const QString path = prompts_.openFileName({QStringLiteral("Открыть словарь PLS"), QStringLiteral("Файлы PLS|*.pls"),
+    const QString path = prompts_.openFileName({QStringLiteral("Открыть словарь PLS"), kOpenFilter,
                                                 IvonaDicOpenDialog.directory, IvonaDicOpenDialog.fileName, false, true});
     if (!path.isEmpty())
         openLexicon(path);
@@ -287,7 +288,7 @@ void MainWindow::NewFileMenuItemClick()
 void MainWindow::NewFileOnDiskMenuItemClick()
 {
     QString chosen = prompts_.saveFileName({QStringLiteral("Создать новый файл"), kPlsFilter,
-                                            QCoreApplication::applicationDirPath(), QString(), false, false});
+                                            SaveDialog1.directory, QString(), false, false});
     if (chosen.isEmpty())
         return;
     if (QFileInfo(chosen).suffix().isEmpty())

@@ -1,8 +1,10 @@
 #include "window_fixture.h"
+#include "app/widgets/record_navigator.h"
 #include "lexicon/lexicon_layout.h"
 
 #include <QAction>
 #include <QDir>
+#include <QToolButton>
 #include <cerrno>
 #include <cstring>
 
@@ -42,6 +44,8 @@ private slots:
     void theProposalFollowsTheOpenLexicon();
     void cancellingWritesNothingAndSaysNothing();
     void aFailingWriteIsReportedInsteadOfSuccess();
+    void aRecordNotYetStoredIsExportedToo_data();
+    void aRecordNotYetStoredIsExportedToo();
 
 private:
     /// Appends a record of these values, field by field, from the first field on.
@@ -169,6 +173,31 @@ void MainWindowExportTest::aFailingWriteIsReportedInsteadOfSuccess()
              qPrintable(f->prompts.messages()[0]));
     QVERIFY(!f->prompts.messages()[0].contains(QStringLiteral("сохранен")));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void MainWindowExportTest::aRecordNotYetStoredIsExportedToo_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("LIST") << "ListMenuItem";
+    QTest::newRow("DIC") << "ExportDicMenuItem";
+    QTest::newRow("TXT") << "ExportCSVMenuItem";
+}
+
+// A record the navigator inserted and the panel typed into, not posted yet, is written as copy
+// and move write it.
+void MainWindowExportTest::aRecordNotYetStoredIsExportedToo()
+{
+    QFETCH(QString, item);
+    f->window->findChild<RecordNavigator *>(QStringLiteral("DBNavigator1"))->button(RecordNavigator::Insert)->click();
+    type(f->box("GraphemeEdit1"), QStringLiteral("пёс"));
+    type(f->box("PhonemeEdit"), QStringLiteral("pʲɵs"));
+    f->prompts.answerFile(target(QStringLiteral("out")));
+    action(item)->trigger();
+    QByteArray bytes;
+    for (const QString &name : QDir(f->dir->path()).entryList({QStringLiteral("out*")}))
+        bytes += fileBytes(f->dir->filePath(name));
+    QVERIFY2(bytes.contains("пёс"), bytes.constData());
+    QCOMPARE(f->window->Table1.recordCount(), 3u);
 }
 
 LEXORAMA_QT_TEST(MainWindowExportTest)

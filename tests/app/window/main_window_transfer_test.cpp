@@ -3,6 +3,7 @@
 #include "lexicon/pls_reader.h"
 
 #include <QAction>
+#include <QDir>
 
 using namespace lexorama;
 using namespace lexorama::app;
@@ -108,7 +109,7 @@ void MainWindowTransferTest::copyAndMoveAskForTheTargetAsDescribed()
     QCOMPARE(first.filter, QStringLiteral("Файлы PLS|*.pls|Все файлы|*.*"));
     QVERIFY(!first.confirmOverwrite);
     QVERIFY(!first.mustExist);
-    QCOMPARE(first.directory, QCoreApplication::applicationDirPath()); // where the lexicon dialogs start
+    QCOMPARE(first.directory, QDir::homePath()); // where the lexicon dialogs start
     // The dialog comes back to the file chosen last.
     QCOMPARE(f->prompts.fileDialogs()[1].directory, f->dir->path());
     QCOMPARE(f->prompts.fileDialogs()[1].fileName, QStringLiteral("Другой.pls"));
@@ -248,8 +249,8 @@ void MainWindowTransferTest::importAppendsAFileAndCountsTheRecords()
 
     const FileDialogSpec &open = f->prompts.fileDialogs().last();
     QCOMPARE(open.title, QStringLiteral("Открыть словарь PLS"));
-    QCOMPARE(open.filter, QStringLiteral("Файлы PLS|*.pls"));
-    QCOMPARE(open.directory, QCoreApplication::applicationDirPath());
+    QCOMPARE(open.filter, QStringLiteral("Файлы PLS|*.pls|Файлы XML|*.xml|Все файлы|*.*"));
+    QCOMPARE(open.directory, QDir::homePath());
     QVERIFY(open.mustExist);
     QCOMPARE(words(), QStringList({"дом", "кот", "сад", "дом"}));
     QCOMPARE(QString::fromStdString(std::string(table().recordAt(3).text(lexicon::Lexname))), QStringLiteral("in"));
