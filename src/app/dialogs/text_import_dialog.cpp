@@ -248,7 +248,8 @@ void TextImportDialog::EraseGrid()
 }
 
 // The preview: the first rows of the file (1, or 5 when it has more than one), as many columns as
-// the longest of them, headers "Field1", "Field2", ... (which clears the mapping).
+// the longest row of the whole file has (a column may first appear far down), headers "Field1",
+// "Field2", ... (which clears the mapping).
 void TextImportDialog::PrepareImport()
 {
     ProgressBar1->setRange(0, 100);
@@ -257,13 +258,13 @@ void TextImportDialog::PrepareImport()
     constexpr int kMostPreviewRows = 5;
     const auto rows = exchange::CsvReader(text(), separator_).readRows(kMostPreviewRows);
     const int previewRows = rows.size() > 1 ? kMostPreviewRows : 1;
-    const int columns = rows.empty() ? 1 : std::max<int>(1, static_cast<int>(rows.front().size()));
+    const int columns = std::max<int>(1, static_cast<int>(exchange::CsvReader(text(), separator_).widestRow()));
     StringGrid1->setColumnCount(columns);
     StringGrid1->setRowCount(previewRows);
     for (int c = 0; c < columns; ++c) {
         StringGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(headerText(c)));
         for (int r = 0; r < previewRows; ++r) {
-            const bool inFile = static_cast<std::size_t>(r) < rows.size();
+            const bool inFile = static_cast<std::size_t>(r) < rows.size() && static_cast<std::size_t>(c) < rows[r].size();
             StringGrid1->setItem(r, c, new QTableWidgetItem(inFile ? QString::fromStdString(rows[r][c]) : QString()));
         }
     }

@@ -84,9 +84,11 @@ EditPanel::EditPanel(lexicon::RecordTable &record, QWidget *parent)
 
     SaveSpeedButton = speedButton(this, "SaveSpeedButton", QStyle::SP_DialogSaveButton, QStringLiteral("Сохранить"));
     AddSpeedButton = speedButton(this, "AddSpeedButton", QStyle::SP_FileDialogNewFolder, QStringLiteral("Добавить"));
-    ReadWordButton = speedButton(this, "ReadWordButton", QStyle::SP_MediaPlay, QStringLiteral("F2"));
-    ReadPhonemeButton = speedButton(this, "ReadPhonemeButton", QStyle::SP_MediaPlay, QStringLiteral("F3"));
-    ReadAliasButton = speedButton(this, "ReadAliasButton", QStyle::SP_MediaPlay, QStringLiteral("F4"));
+    ReadWordButton = speedButton(this, "ReadWordButton", QStyle::SP_MediaPlay, QStringLiteral("Прочитать слово (F2)"));
+    ReadPhonemeButton = speedButton(this, "ReadPhonemeButton", QStyle::SP_MediaPlay,
+                                    QStringLiteral("Прочитать транскрипцию (F3)"));
+    // F4 is the declension command: reading the alias has no key of its own.
+    ReadAliasButton = speedButton(this, "ReadAliasButton", QStyle::SP_MediaPlay, QStringLiteral("Прочитать псевдоним"));
     PhonemesToggleBox = new QPushButton(QStringLiteral("Набор фонем 2"), this);
     PhonemesToggleBox->setObjectName(QStringLiteral("PhonemesToggleBox"));
     PhonemesToggleBox->setCheckable(true);

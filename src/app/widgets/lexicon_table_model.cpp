@@ -77,15 +77,18 @@ bool LexiconTableModel::setData(const QModelIndex &index, const QVariant &value,
     if (role != Qt::EditRole || !editable_ || !index.isValid())
         return false;
     const std::size_t field = fieldOfColumn(index.column());
+    bool isNumber = false;
+    const int number = value.toString().toInt(&isNumber);
+    const bool integer = table_.layout()[field].type == lexicon::FieldType::Integer;
+    if (integer && !isNumber && !value.toString().trimmed().isEmpty())
+        return false; // not a number: the edit is refused and the value stays
     table_.moveTo(static_cast<std::size_t>(index.row()));
     if (table_.position() != static_cast<std::size_t>(index.row()))
         return false; // the move was called off: the value belongs to no record now
     table_.edit();
     const std::string text = value.toString().toStdString();
-    if (table_.layout()[field].type == lexicon::FieldType::Integer) {
-        bool ok = false;
-        const int n = value.toString().toInt(&ok);
-        table_.setInt(field, ok ? std::optional<std::int32_t>(n) : std::nullopt);
+    if (integer) {
+        table_.setInt(field, isNumber ? std::optional<std::int32_t>(number) : std::nullopt); // empty clears it
     } else {
         table_.setText(field, text);
     }

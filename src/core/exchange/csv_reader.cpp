@@ -126,4 +126,12 @@ std::vector<std::vector<std::string>> CsvReader::readRows(std::size_t maxRows)
     return rows;
 }
 
+std::size_t CsvReader::widestRow()
+{
+    std::size_t widest = 0;
+    while (next())
+        widest = std::max(widest, cellCount_);
+    return widest;
+}
+
 } // namespace lexorama::exchange

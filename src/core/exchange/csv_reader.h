@@ -34,6 +34,8 @@ public:
     /// Up to maxRows rows from the reader's position, each padded with empty cells to the length
     /// of the longest of them.
     std::vector<std::vector<std::string>> readRows(std::size_t maxRows = std::numeric_limits<std::size_t>::max());
+    /// The most cells any row from the reader's position to the end of the text has (0 for none).
+    std::size_t widestRow();
 
 private:
     std::string_view readCell(bool &rowEnds);

@@ -71,6 +71,7 @@ private slots:
     void theDialogShowsItsControlsAndHints();
     void theEncodingBoxAlwaysDecodesTheFileAsRead();
     void aOneRowFilePreviewsOneRow();
+    void aColumnFirstSeenFarDownCanBeMapped();
     void theSeparatorSplitsThePreviewAgain();
     void mappingByClicks();
     void importWithoutMappingSaysSoAndAppendsNothing();
@@ -219,6 +220,23 @@ void MainWindowImportTest::aOneRowFilePreviewsOneRow()
         QCOMPARE(d.StringGrid1->columnCount(), 2);
         QCOMPARE(cell(d, 0, 1), QStringLiteral("b"));
     });
+}
+
+// The preview shows five rows, but a column that first appears in row 7 is one the user can map:
+// its values are not dropped.
+void MainWindowImportTest::aColumnFirstSeenFarDownCanBeMapped()
+{
+    QTemporaryDir dir;
+    writeFileBytes(dir.filePath(QStringLiteral("late.txt")), "a\nb\nc\nd\ne\nf\nкот;kˈot\n");
+    import(dir.filePath(QStringLiteral("late.txt")), [&](TextImportDialog &d) {
+        QCOMPARE(d.StringGrid1->columnCount(), 2);
+        QCOMPARE(cell(d, 0, 1), QString()); // the short rows show an empty cell
+        mapColumn(d, listRowOf(d, "grapheme"), 0);
+        mapColumn(d, listRowOf(d, "phoneme"), 1);
+        clickImport(d);
+    });
+    QCOMPARE(words().size(), 7);
+    QCOMPARE(std::string(f->window->Table1.recordAt(6).text(lexicon::PhonemeField)), std::string("kˈot"));
 }
 
 void MainWindowImportTest::theSeparatorSplitsThePreviewAgain()

@@ -72,6 +72,7 @@ private slots:
     void movingOffTypedValuesAsks_data();
     void movingOffTypedValuesAsks();
     void aCellEditCalledOffChangesNoRecord();
+    void aTagThatIsNoNumberIsRefused();
     void fileNamesThatAreNotUtf8OpenAndSave();
     void newLexiconOnDiskAddsThePlsExtension();
     void recordCountFollowsAddsDeletesAndDeclension();
@@ -316,6 +317,18 @@ void MainWindowLexiconTest::aCellEditCalledOffChangesNoRecord()
     QVERIFY(!grid->model()->setData(grid->model()->index(3, lexicon::Alias), QStringLiteral("ячейка")));
     QCOMPARE(window().Table1.recordAt(0).value(lexicon::Alias), std::nullopt);
     QCOMPARE(window().Table1.recordAt(3).text(lexicon::Alias), "эй ти энд ти");
+}
+
+void MainWindowLexiconTest::aTagThatIsNoNumberIsRefused()
+{
+    f->openFile(dataFile(kSample));
+    f->panel()->EditingCheckBox->setChecked(true);
+    QAbstractItemModel *model = window().findChild<LexiconGrid *>(QStringLiteral("DBGrid1"))->model();
+    QVERIFY(model->setData(model->index(0, lexicon::Tag), QStringLiteral("2")));
+    QVERIFY(!model->setData(model->index(0, lexicon::Tag), QStringLiteral("два")));
+    QCOMPARE(window().Table1.recordAt(0).text(lexicon::Tag), "2"); // kept, not cleared
+    QVERIFY(model->setData(model->index(0, lexicon::Tag), QString())); // emptying clears it
+    QVERIFY(window().Table1.recordAt(0).isNull(lexicon::Tag));
 }
 
 void MainWindowLexiconTest::fileNamesThatAreNotUtf8OpenAndSave()

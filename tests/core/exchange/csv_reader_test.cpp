@@ -78,3 +78,13 @@ TEST(CsvReader, ReadRowsStopsAtTheLimitAndPadsOnlyWhatItRead)
 }
 
 } // namespace
+
+// A row far down may be the widest: the import dialog offers every column of the file.
+TEST(CsvReaderWidestRow, CountsEveryRowFromThePosition)
+{
+    EXPECT_EQ(CsvReader("a\nb\nc\nd\ne\nf\ng;h;\"i;j\"\n").widestRow(), 3u);
+    EXPECT_EQ(CsvReader("").widestRow(), 0u);
+    CsvReader reader("a;b;c\nd\n");
+    ASSERT_TRUE(reader.next());
+    EXPECT_EQ(reader.widestRow(), 1u);
+}
