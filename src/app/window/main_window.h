@@ -324,8 +324,10 @@ private:
     /// bar; with offerChoice a homograph's spellings are offered under the word box.
     QString autoStressed(const QString &typed, bool offerChoice);
     void StressChoicePicked(const QString &spelling);
-    /// The word box's keys while the homograph choice shows; true when the key was for it.
+    /// The word box's keys while the homograph or the alias choice shows; true when the key was for it.
     bool StressChoiceKey(const QKeyEvent &key);
+    void offerAbbreviationAlias(const QString &word);
+    void AliasChoicePicked(const QString &alias);
 
     // --- The grids ---
     void wireTable();
@@ -470,6 +472,7 @@ private:
     // The engine "Проверка словаря" checks for (its name; empty for any).
     QString checkEngine_;
     StressChoiceList *StressChoice = nullptr;
+    StressChoiceList *AliasChoice = nullptr;
 
     RecentFiles recentFiles_;
     QMenu *RecentFilesMenu = nullptr;

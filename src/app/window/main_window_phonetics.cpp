@@ -90,6 +90,7 @@ void MainWindow::GraphemeEdit1Change()
         return;
     if (const auto phoneme = transcribe(autoStressed(word, true)))
         showPanelPhoneme(*phoneme);
+    offerAbbreviationAlias(word);
 }
 
 void MainWindow::CreatePhoneme()

@@ -1,5 +1,6 @@
 // The main window's automatic stress: the dictionary's stress for a word typed without one,
-// the homograph choice under the word box, and "Расставить ударения" on the grid.
+// the homograph choice under the word box, the reading of an abbreviation offered as its alias,
+// and "Расставить ударения" on the grid.
 #include "app/widgets/edit_panel.h"
 #include "app/widgets/lexicon_grid.h"
 #include "app/window/main_window.h"
@@ -9,6 +10,7 @@
 #include "common/busy_cursor.h"
 #include "lexicon/lexicon_layout.h"
 #include "lexicon/undo_step.h"
+#include "phonetics/abbreviation_reader.h"
 #include "wordforms/stress_records.h"
 #include "wordforms/stressed_text.h"
 #include "wordforms/word_forms_module.h"
@@ -23,6 +25,9 @@ void MainWindow::wireStress()
 {
     StressChoice = new StressChoiceList(this);
     connect(StressChoice, &StressChoiceList::picked, this, &MainWindow::StressChoicePicked);
+    AliasChoice = new StressChoiceList(this);
+    AliasChoice->setObjectName(QStringLiteral("AliasChoiceList"));
+    connect(AliasChoice, &StressChoiceList::picked, this, &MainWindow::AliasChoicePicked);
     // On the pop-up menu of the grids and the panel, before the transcription commands it prepares for.
     for (QWidget *owner : std::initializer_list<QWidget *>{DBGrid1, DBGrid3, Panel4}) {
         QAction *createPhonemes = owner->findChild<QAction *>(QStringLiteral("CreateNewPhonemesMenuItem"));
@@ -69,23 +74,47 @@ void MainWindow::StressChoicePicked(const QString &spelling)
     Panel4->GraphemeEdit1->setFocus();
 }
 
+// A word typed as an abbreviation while the alias is empty: its reading is offered as the alias
+// under the word box, the way a homograph's stresses are.
+void MainWindow::offerAbbreviationAlias(const QString &word)
+{
+    AliasChoice->hide();
+    if (StressChoice->isVisible() || !Panel4->AliasEdit->text().isEmpty())
+        return;
+    if (const auto alias = phonetics::AbbreviationReader::builtIn().alias(word.toStdString())) {
+        AliasChoice->offer(Panel4->GraphemeEdit1, {qtText(*alias)});
+        showStatus(QStringLiteral("Аббревиатура: читается «") + qtText(*alias) + QStringLiteral("». Enter — взять как псевдоним"));
+    }
+}
+
+void MainWindow::AliasChoicePicked(const QString &alias)
+{
+    AliasChoice->hide();
+    CurrentRecordTable.edit();
+    CurrentRecordTable.setText(lexicon::Alias, alias.toStdString());
+    panelTyped();
+    showStatus(QStringLiteral("Псевдоним: ") + alias);
+    Panel4->GraphemeEdit1->setFocus();
+}
+
 bool MainWindow::StressChoiceKey(const QKeyEvent &key)
 {
-    if (!StressChoice->isVisible())
+    StressChoiceList *choice = StressChoice->isVisible() ? StressChoice : AliasChoice->isVisible() ? AliasChoice : nullptr;
+    if (!choice)
         return false;
     switch (key.key()) {
     case Qt::Key_Down:
-        StressChoice->moveCurrent(1);
+        choice->moveCurrent(1);
         return true;
     case Qt::Key_Up:
-        StressChoice->moveCurrent(-1);
+        choice->moveCurrent(-1);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        StressChoice->pickCurrent();
+        choice->pickCurrent();
         return true;
     case Qt::Key_Escape:
-        StressChoice->hide();
+        choice->hide();
         return true;
     default:
         return false;

@@ -26,6 +26,7 @@ private slots:
     void aHomographOffersItsSpellingsAndUsesNoneUntilOneIsPicked();
     void theKeyboardPicksFromTheChoiceToo();
     void withoutAutomaticTranscriptionNoStressIsLookedUp();
+    void anAbbreviationOffersItsReadingAsTheAlias();
     void stressRecordsStressesTheSureRecordsAsOneUndoableStep();
     void stressRecordsTakesTheMarkedRecordsWhenThereAreMarks();
 
@@ -90,6 +91,25 @@ void MainWindowStressTest::aHomographOffersItsSpellingsAndUsesNoneUntilOneIsPick
     QVERIFY(choice()->isVisible());
     type(word, QStringLiteral("ш"));
     QVERIFY(!choice()->isVisible());
+}
+
+void MainWindowStressTest::anAbbreviationOffersItsReadingAsTheAlias()
+{
+    QVERIFY(f->exposeWindow());
+    auto *offer = f->window->findChild<StressChoiceList *>(QStringLiteral("AliasChoiceList"));
+    QLineEdit *word = f->box("GraphemeEdit1");
+    word->setFocus();
+    type(word, QStringLiteral("МГУ"));
+    QVERIFY(offer->isVisible());
+    QTest::keyClick(word, Qt::Key_Return);
+    QVERIFY(!offer->isVisible());
+    QCOMPARE(f->box("AliasEdit")->text(), QStringLiteral("эм-гэ-у"));
+    QCOMPARE(word->text(), QStringLiteral("МГУ"));
+
+    word->clear();
+    type(word, QStringLiteral("ФСБ")); // the alias is no longer empty: nothing is offered over it
+    QVERIFY(!offer->isVisible());
+    QCOMPARE(f->box("AliasEdit")->text(), QStringLiteral("эм-гэ-у"));
 }
 
 void MainWindowStressTest::theKeyboardPicksFromTheChoiceToo()
