@@ -38,9 +38,14 @@ void MainWindow::wireTable()
 
 void MainWindow::FindLabeledEditChange()
 {
-    lexicon::AfterScrollPause pause(Table1); // the edit panel follows once editing is done
-    tools::findWord(Table1, lexicon::Grapheme, FindLabeledEdit->text().toStdString(),
-                    SearchOptionCheckBox->isChecked());
+    {
+        lexicon::AfterScrollPause pause(Table1);
+        tools::findWord(Table1, lexicon::Grapheme, FindLabeledEdit->text().toStdString(),
+                        SearchOptionCheckBox->isChecked());
+    }
+    // The panel shows the hit at once; values typed into it are asked about once the search is done.
+    if (!panelEdits_.pending())
+        fillPanel();
 }
 
 void MainWindow::FindLabeledEditEditingDone()

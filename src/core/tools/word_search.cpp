@@ -78,6 +78,8 @@ bool findWord(lexicon::RecordTable &table, std::size_t field, std::string_view t
 {
     if (table.isEmpty())
         return false;
+    if (typed.empty())
+        return true; // nothing to look for: the cursor stays, whatever the case switch says
     const WordMatcher matcher(typed, exactCase);
     if (matcher.matches(table.text(field)))
         return true;

@@ -28,7 +28,7 @@ private slots:
         f.reset();
     }
 
-    void searchJumpsAsYouTypeAndThePanelFollowsWhenDone();
+    void searchJumpsAsYouTypeAndThePanelFollowsAtOnce();
     void exactCaseSearchWantsTheWholeWord();
     void titleClickSortsWithAYellowTitleAndReleasingRestoresTheOrder();
     void duplicatesTitleClickClearsTheYellowTitle();
@@ -111,7 +111,7 @@ QString MainWindowTableTest::titleColour(LexiconGrid *g, int column) const
     return brush.isValid() ? brush.value<QBrush>().color().name() : QString();
 }
 
-void MainWindowTableTest::searchJumpsAsYouTypeAndThePanelFollowsWhenDone()
+void MainWindowTableTest::searchJumpsAsYouTypeAndThePanelFollowsAtOnce()
 {
     QLineEdit *box = f->box("FindLabeledEdit");
     QVERIFY(box->isEnabled());
@@ -119,6 +119,7 @@ void MainWindowTableTest::searchJumpsAsYouTypeAndThePanelFollowsWhenDone()
     QCOMPARE(f->box("GraphemeEdit1")->text(), QStringLiteral("Арбуз"));
     type(box, QStringLiteral("М"));
     QCOMPARE(window().Table1.text(lexicon::Grapheme), "Москва");
+    QCOMPARE(f->box("GraphemeEdit1")->text(), QStringLiteral("Москва")); // the panel shows the hit at once
     type(box, QStringLiteral("оск"));
     QCOMPARE(window().Table1.text(lexicon::Grapheme), "Москва"); // the current record still matches
     type(box, QStringLiteral("и"));
@@ -126,8 +127,7 @@ void MainWindowTableTest::searchJumpsAsYouTypeAndThePanelFollowsWhenDone()
     type(box, QStringLiteral("я"));
     QCOMPARE(window().Table1.text(lexicon::Grapheme), "москит"); // no match: the cursor stays
     QTRY_COMPARE(grid("DBGrid1")->currentIndex().row(), 2);
-    QCOMPARE(f->box("GraphemeEdit1")->text(), QStringLiteral("Арбуз")); // not yet
-
+    QCOMPARE(f->box("GraphemeEdit1")->text(), QStringLiteral("москит"));
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(f->box("GraphemeEdit1")->text(), QStringLiteral("москит"));
 }

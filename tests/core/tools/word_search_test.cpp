@@ -68,6 +68,8 @@ TEST_F(FindWordTest, CurrentRecordStaysWhenItMatches)
     EXPECT_EQ(currentWord(), "Москва");
     EXPECT_TRUE(findWord(table, Grapheme, "", false));
     EXPECT_EQ(currentWord(), "Москва");
+    EXPECT_TRUE(findWord(table, Grapheme, "", true)); // an exact-case search of nothing moves nothing either
+    EXPECT_EQ(currentWord(), "Москва");
 }
 
 TEST_F(FindWordTest, OtherwiseTheFirstMatchFromTheTop)
