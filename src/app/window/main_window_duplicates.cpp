@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTabWidget>
@@ -47,6 +48,10 @@ void MainWindow::wireDuplicates()
     connect(menu_->action(QStringLiteral("ReplacePhonemesMenuItem")), &QAction::triggered, this,
             &MainWindow::ReplacePhonemesMenuItemClick);
     WordsComboBoxEx1->setEnabled(true);
+    // A greyed item says why it is greyed.
+    QAction *synchronise = menu_->action(QStringLiteral("ReplacePhonemesMenuItem"));
+    synchronise->setToolTip(QStringLiteral("Доступно после проверки дубликатов (F9) с фильтром «Фонемы различаются»"));
+    findChild<QMenu *>(QStringLiteral("WordListMenuItem"))->setToolTipsVisible(true);
     connect(WordsComboBoxEx1, &QComboBox::activated, this, &MainWindow::WordsComboBoxEx1CloseUp);
     connect(DBGrid3, &QAbstractItemView::clicked, this, &MainWindow::DBGrid3CellClick);
     connect(DBGrid3, &QAbstractItemView::doubleClicked, this, &MainWindow::DBGrid3DblClick);
@@ -111,10 +116,16 @@ void MainWindow::ReplacePhonemesMenuItemClick()
 {
     if (Table1.isEmpty())
         return;
+    QString changes;
+    for (const auto &[file, entries] : index::syncPreview(Table1, verificationMarks_))
+        changes += (changes.isEmpty() ? QString() : QStringLiteral(", ")) + qtText(file) + QStringLiteral(" — ")
+            + QString::number(entries);
     const QString code = QString::number(QRandomGenerator::global()->bounded(10000));
-    const std::optional<QString> typed = prompts_.input(QStringLiteral("Подтвердите обновление"),
-                                                        QStringLiteral("Для подтверждения введите код ") + code,
-                                                        code.chopped(1));
+    const std::optional<QString> typed = prompts_.input(
+        QStringLiteral("Подтвердите обновление"),
+        QStringLiteral("Транскрипции будут записаны в словари (файл — статей): ") + changes
+            + QStringLiteral(".\nДля подтверждения введите код ") + code,
+        code.chopped(1));
     if (!typed)
         return;
     if (*typed != code) {

@@ -119,6 +119,14 @@ std::string rewriteDictionary(const std::string &path, const DictionaryChanges &
 
 } // namespace
 
+std::vector<std::pair<std::string, std::size_t>> syncPreview(const RecordTable &lexicon, const VerificationMarks &marks)
+{
+    std::vector<std::pair<std::string, std::size_t>> preview;
+    for (const DictionaryChanges &changes : planSync(lexicon, marks).dictionaries)
+        preview.emplace_back(changes.file, changes.phonemes.size());
+    return preview;
+}
+
 std::string syncStatusText(const SyncResult &result)
 {
     std::string text = "Обновлено файлов: " + std::to_string(result.filesWritten);

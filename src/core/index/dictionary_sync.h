@@ -30,6 +30,12 @@ struct SyncResult {
     std::size_t skippedWithoutWord = 0;
 };
 
+/// What a synchronisation of the lexicon would write, for its confirmation: each dictionary its
+/// verification marks name, with how many entries' transcriptions it gets, in the order the
+/// dictionaries first appear.
+std::vector<std::pair<std::string, std::size_t>> syncPreview(const lexicon::RecordTable &lexicon,
+                                                             const VerificationMarks &marks);
+
 /// The status after a synchronisation: "Обновлено файлов: " + count, then ". Пропущено
 /// записей без слова: " + count when there were such records.
 std::string syncStatusText(const SyncResult &result);

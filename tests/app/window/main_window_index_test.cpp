@@ -257,6 +257,8 @@ void MainWindowIndexTest::synchronisationNeedsTheCodeAndRewritesTheDictionaries(
     });
     f->window->ReplacePhonemesMenuItemClick();
     QCOMPARE(f->prompts.asked().back().section(QStringLiteral(": "), 0, 0), QStringLiteral("Подтвердите обновление"));
+    QVERIFY2(f->prompts.asked().back().contains(QStringLiteral("в словари (файл — статей): b.pls — 1.")),
+             qPrintable(f->prompts.asked().back())); // which files change, and how much
     const QString code = f->prompts.asked().back().section(QLatin1Char(' '), -1);
     QCOMPARE(prefilled, code.chopped(1));
     QCOMPARE(f->window->statusText(), QStringLiteral("Обновление завершено. Обновлено файлов: 1"));

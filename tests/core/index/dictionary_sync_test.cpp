@@ -180,6 +180,19 @@ TEST_F(DictionarySync, AnotherProgramsFileChangesOnlyInTheTranscription)
     EXPECT_EQ(file("a.pls"), dictionary("dˈom")) << "no byte-order mark, LF lines, only the transcription changed";
 }
 
+// The confirmation tells which files change and in how many entries, before anything is written.
+TEST_F(DictionarySync, ThePreviewCountsTheEntriesOfEachFile)
+{
+    test::writeFile(dir.file("a.pls"), ownFile({{"дом", "dom"}, {"кот", "kot"}}));
+    addMarked("дом", "dˈom", "a.pls");
+    addMarked("сад", "sˈat", "b.pls");
+    addMarked("кот", "kˈot", "a.pls");
+    addMarked("", "x", "a.pls"); // no word: nothing to change
+    EXPECT_EQ(syncPreview(lexicon, marks),
+              (std::vector<std::pair<std::string, std::size_t>>{{"a.pls", 2}, {"b.pls", 1}}));
+    EXPECT_EQ(file("a.pls"), ownFile({{"дом", "dom"}, {"кот", "kot"}}));
+}
+
 // The dictionary comes from the verification's marks: the user's comment plays no part.
 TEST_F(DictionarySync, TheUsersCommentNamesNoDictionary)
 {
