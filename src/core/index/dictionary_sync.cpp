@@ -152,13 +152,7 @@ SyncResult updatePhonemes(RecordTable &lexicon, VerificationMarks &marks,
     if (duplicates.isEmpty())
         return result;
     BusyCursor busy(feedback);
-    SyncPlan plan;
-    {
-        lexicon::AfterScrollPause detached(lexicon);
-        lexicon::DisplayPause paused(lexicon);
-        lexicon.sortByFields({lexicon::Comment, lexicon::Grapheme});
-        plan = planSync(lexicon, marks);
-    }
+    const SyncPlan plan = planSync(lexicon, marks);
     result.skippedWithoutWord = plan.withoutWord;
     const std::vector<DictionaryChanges> &changes = plan.dictionaries;
     std::vector<lexicon::Bookmark> synchronised;

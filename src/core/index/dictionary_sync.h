@@ -48,9 +48,9 @@ std::string dictionaryPath(const std::vector<std::string> &activeDictionaries, c
 
 /// UpdatePhonemes: writes the transcriptions of the records the lexicon shows into the
 /// dictionaries their verification marks name (found by dictionaryPath; the user's comment
-/// plays no part). Does nothing when duplicates is empty. Sorts the lexicon by comment, then
-/// grapheme (ignoring case; the order stays), and for each dictionary file reads it through
-/// the lossless PLS reader, sets the phoneme of the first entry whose word equals the record's
+/// plays no part). Does nothing when duplicates is empty. The lexicon keeps its order; for each
+/// dictionary file, in the order the dictionaries first appear, reads it through the lossless
+/// PLS reader, sets the phoneme of the first entry whose word equals the record's
 /// word, and writes it back atomically, keeping whatever else the file held: another program's
 /// file keeps its layout and changes only in the entries that changed (see SaveFilePLS); a file
 /// in the program's layout gets the byte-order mark. Records without a transcription or a

@@ -90,7 +90,8 @@ protected:
     std::string file(const std::string &name) const { return test::readFile(dir.file(name)); }
 };
 
-TEST_F(DictionarySync, WritesEachNamedDictionaryOnceAndLeavesTheLexiconSorted)
+// The lexicon keeps its order: the dictionaries come from the marks, not from a sort by comment.
+TEST_F(DictionarySync, WritesEachNamedDictionaryOnceAndLeavesTheLexiconInItsOrder)
 {
     test::writeFile(dir.file("a.pls"), ownFile({{"бор", "bor"}, {"дом", "dom"}, {"кот", "kot"}}));
     test::writeFile(dir.file("B.pls"), ownFile({{"лес", "lʲes"}, {"дом", "dom"}}));
@@ -117,7 +118,7 @@ TEST_F(DictionarySync, WritesEachNamedDictionaryOnceAndLeavesTheLexiconSorted)
     std::vector<std::string> order;
     for (std::size_t row = 0; row < lexicon.recordCount(); ++row)
         order.emplace_back(lexicon.recordAt(row).text(lexicon::Grapheme));
-    EXPECT_EQ(order, (std::vector<std::string>{"бор", "дом", "кот", "лес", "пруд", "сад", "сад"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"кот", "лес", "сад", "сад", "бор", "дом", "пруд"}));
 }
 
 TEST_F(DictionarySync, NamesDifferingOnlyInCaseAreTwoFilesEachWrittenOnce)
