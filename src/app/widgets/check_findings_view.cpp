@@ -1,23 +1,17 @@
 #include "app/widgets/check_findings_view.h"
 
-#include "app/conversion/qt_text.h"
-#include "check/severity.h"
-
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <array>
 
 namespace lexorama::app {
 
 namespace {
-
-enum Column { CodeColumn, SeverityColumn, WordColumn, FieldColumn, MessageColumn, ColumnCount };
 
 bool hasSafeFix(const check::Finding &finding)
 {
@@ -49,22 +43,26 @@ CheckFindingsView::CheckFindingsView(QWidget *parent) : QWidget(parent)
     bar->addWidget(SummaryLabel, 1);
     column->addLayout(bar);
 
-    FindingsTable = new QTableWidget(0, ColumnCount, this);
+    model_ = new CheckFindingsModel(this);
+    FindingsTable = new QTableView(this);
     FindingsTable->setObjectName(QStringLiteral("FindingsTable"));
-    FindingsTable->setHorizontalHeaderLabels({QStringLiteral("Код"), QStringLiteral("Важность"), QStringLiteral("Слово"),
-                                              QStringLiteral("Поле"), QStringLiteral("Сообщение")});
+    FindingsTable->setModel(model_);
     FindingsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FindingsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     FindingsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FindingsTable->horizontalHeader()->setStretchLastSection(true);
+    FindingsTable->horizontalHeader()->setResizeContentsPrecision(100); // widths from the first rows only
     FindingsTable->verticalHeader()->setVisible(false);
     column->addWidget(FindingsTable, 1);
 
-    connect(SeverityComboBox, &QComboBox::currentIndexChanged, this, [this] { fillRows(); });
-    connect(FindingsTable, &QTableWidget::currentCellChanged, this, [this] { updateButtons(); });
-    connect(FindingsTable, &QTableWidget::cellActivated, this, [this](int row) {
-        if (row >= 0 && row < static_cast<int>(rows_.size()))
-            emit findingActivated(findings_[rows_[row]]);
+    connect(SeverityComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        model_->setSeverity(index <= 0 ? std::nullopt : std::optional(static_cast<check::Severity>(index - 1)));
+        showFirstRow();
+    });
+    connect(FindingsTable->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateButtons(); });
+    connect(FindingsTable, &QTableView::activated, this, [this](const QModelIndex &index) {
+        if (const check::Finding *finding = model_->findingAt(index.row()))
+            emit findingActivated(*finding);
     });
     connect(FixButton, &QPushButton::clicked, this, [this] {
         if (const check::Finding *finding = currentFinding())
@@ -77,60 +75,41 @@ CheckFindingsView::CheckFindingsView(QWidget *parent) : QWidget(parent)
     updateButtons();
 }
 
-void CheckFindingsView::showFindings(std::vector<check::Finding> findings, std::vector<QString> words)
+void CheckFindingsView::showFindings(std::vector<check::Finding> findings, CheckFindingsModel::WordOf wordOf)
 {
-    findings_ = std::move(findings);
-    words_ = std::move(words);
     std::array<std::size_t, 3> counts{};
-    for (const check::Finding &finding : findings_)
+    fixableCodes_.clear();
+    for (const check::Finding &finding : findings) {
         ++counts[static_cast<std::size_t>(finding.severity)];
-    SummaryLabel->setText(findings_.empty()
+        if (hasSafeFix(finding))
+            fixableCodes_.insert(finding.code);
+    }
+    SummaryLabel->setText(findings.empty()
                               ? QStringLiteral("Ничего не найдено.")
                               : QStringLiteral("Ошибок: %1, предупреждений: %2, замечаний: %3")
                                     .arg(counts[0]).arg(counts[1]).arg(counts[2]));
-    fillRows();
+    model_->setFindings(std::move(findings), std::move(wordOf));
+    showFirstRow();
 }
 
-bool CheckFindingsView::shown(const check::Finding &finding) const
+void CheckFindingsView::showFirstRow()
 {
-    const int filter = SeverityComboBox->currentIndex();
-    return filter <= 0 || static_cast<int>(finding.severity) == filter - 1;
-}
-
-void CheckFindingsView::fillRows()
-{
-    rows_.clear();
-    for (std::size_t i = 0; i < findings_.size(); ++i)
-        if (shown(findings_[i]))
-            rows_.push_back(i);
-    FindingsTable->setRowCount(static_cast<int>(rows_.size()));
-    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
-        const check::Finding &finding = findings_[rows_[row]];
-        const QString cells[ColumnCount] = {
-            qtText(finding.code), qtText(check::severityTitle(finding.severity)), words_[rows_[row]],
-            qtText(check::fieldName(finding.field)), qtText(finding.message)};
-        for (int c = 0; c < ColumnCount; ++c)
-            FindingsTable->setItem(row, c, new QTableWidgetItem(cells[c]));
-    }
     FindingsTable->resizeColumnsToContents();
-    if (!rows_.empty())
-        FindingsTable->setCurrentCell(0, 0);
+    if (model_->rowCount() > 0)
+        FindingsTable->setCurrentIndex(model_->index(0, 0));
     updateButtons();
 }
 
 const check::Finding *CheckFindingsView::currentFinding() const
 {
-    const int row = FindingsTable->currentRow();
-    return row >= 0 && row < static_cast<int>(rows_.size()) ? &findings_[rows_[row]] : nullptr;
+    return model_->findingAt(FindingsTable->currentIndex().row());
 }
 
 void CheckFindingsView::updateButtons()
 {
     const check::Finding *finding = currentFinding();
     FixButton->setEnabled(finding && hasSafeFix(*finding));
-    FixAllButton->setEnabled(finding && std::any_of(findings_.begin(), findings_.end(), [&](const check::Finding &f) {
-                                 return f.code == finding->code && hasSafeFix(f);
-                             }));
+    FixAllButton->setEnabled(finding && fixableCodes_.contains(finding->code));
 }
 
 } // namespace lexorama::app

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "check/finding.h"
+#include "app/widgets/check_findings_model.h"
 
 #include <QWidget>
-#include <vector>
+#include <set>
+#include <string>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace lexorama::app {
 
@@ -20,14 +21,14 @@ class CheckFindingsView : public QWidget {
 public:
     explicit CheckFindingsView(QWidget *parent);
 
-    /// Shows findings; words: the word of each finding's record (empty for the lexicon).
-    void showFindings(std::vector<check::Finding> findings, std::vector<QString> words);
-    const std::vector<check::Finding> &findings() const { return findings_; }
+    /// Shows findings; wordOf gives the word of a finding's record when its row is shown.
+    void showFindings(std::vector<check::Finding> findings, CheckFindingsModel::WordOf wordOf);
+    const std::vector<check::Finding> &findings() const { return model_->findings(); }
     /// The finding of the current row; null when there is none.
     const check::Finding *currentFinding() const;
 
     QComboBox *SeverityComboBox = nullptr;
-    QTableWidget *FindingsTable = nullptr;
+    QTableView *FindingsTable = nullptr;
     QPushButton *FixButton = nullptr;
     QPushButton *FixAllButton = nullptr;
     QLabel *SummaryLabel = nullptr;
@@ -39,14 +40,12 @@ signals:
     void fixAllRequested(const lexorama::check::Finding &finding);
 
 private:
-    void fillRows();
+    void showFirstRow();
     void updateButtons();
-    bool shown(const check::Finding &finding) const;
 
-    std::vector<check::Finding> findings_;
-    std::vector<QString> words_;
-    // The index in findings_ of each row.
-    std::vector<std::size_t> rows_;
+    CheckFindingsModel *model_ = nullptr;
+    // The codes some finding of which has a safe fix.
+    std::set<std::string> fixableCodes_;
 };
 
 } // namespace lexorama::app

@@ -325,7 +325,7 @@ private:
     QString autoStressed(const QString &typed, bool offerChoice);
     void StressChoicePicked(const QString &spelling);
     /// The word box's keys while the homograph or the alias choice shows; true when the key was for it.
-    bool StressChoiceKey(const QKeyEvent &key);
+    bool WordBoxChoiceKey(const QKeyEvent &key);
     void offerAbbreviationAlias(const QString &word);
     void AliasChoicePicked(const QString &alias);
 

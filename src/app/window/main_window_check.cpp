@@ -54,14 +54,12 @@ void MainWindow::runCheck()
         const BusyCursor busy(feedback_);
         findings = check::LexiconCheck(options).run(Table1);
     }
-    std::vector<QString> words;
-    words.reserve(findings.size());
-    for (const check::Finding &finding : findings)
-        words.push_back(finding.record == 0 ? QString()
-                                            : qtText(Table1.recordAt(finding.record - 1).text(lexicon::Grapheme)));
     const bool errors = check::hasErrors(findings);
     const std::size_t count = findings.size();
-    CheckView->showFindings(std::move(findings), std::move(words));
+    CheckView->showFindings(std::move(findings), [this](const check::Finding &finding) {
+        const std::optional<std::size_t> row = Table1.rowOf(finding.bookmark); // the record may be gone since
+        return row ? qtText(Table1.recordAt(*row).text(lexicon::Grapheme)) : QString();
+    });
     showStatus(count == 0 ? QStringLiteral("Проверка словаря: ничего не найдено.")
                           : QStringLiteral("Проверка словаря: найдено %1%2.")
                                 .arg(count)

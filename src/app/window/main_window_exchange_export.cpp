@@ -37,7 +37,6 @@ void MainWindow::ExportDicMenuItemClick()
 
 void MainWindow::ExportCSVMenuItemClick()
 {
-    storePendingEdits(); // what the grid and the panel show is what is written, as copy and move do
     exportTable(Table1, ExportFormat::Txt);
 }
 
@@ -50,7 +49,6 @@ void MainWindow::ExportDoublesMenuItemClick()
 // goes back to the first filter and its own default extension.
 void MainWindow::exportWithPreset(const QString &extension, int filterIndex, ExportFormat format)
 {
-    storePendingEdits(); // what the grid and the panel show is what is written, as copy and move do
     const QString defaultSuffix = SaveDialog2.defaultSuffix;
     SaveDialog2.fileName = QFileInfo(SaveDialog1.fileName).completeBaseName() + QLatin1Char('.') + extension;
     SaveDialog2.filterIndex = filterIndex;
@@ -62,6 +60,8 @@ void MainWindow::exportWithPreset(const QString &extension, int filterIndex, Exp
 
 void MainWindow::exportTable(const lexicon::RecordTable &table, ExportFormat format)
 {
+    if (&table == &Table1)
+        storePendingEdits(); // what the grid and the panel show is what is written, as copy and move do
     if (SaveDialog2.directory.isEmpty())
         SaveDialog2.directory = SaveDialog1.directory; // the open lexicon's folder, not the program's
     const QString path = prompts_.saveFileName(SaveDialog2);

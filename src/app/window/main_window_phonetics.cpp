@@ -48,7 +48,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 return true; // forbidden in a transcription: the key is dropped without a word
     }
     if (watched == Panel4->GraphemeEdit1 && event->type() == QEvent::KeyPress
-        && StressChoiceKey(*static_cast<QKeyEvent *>(event)))
+        && WordBoxChoiceKey(*static_cast<QKeyEvent *>(event)))
         return true;
     if (watched == Panel4->GraphemeEdit1 && event->type() == QEvent::FocusOut
         && leftForAnotherControl(static_cast<QFocusEvent *>(event)->reason()))

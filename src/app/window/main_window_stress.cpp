@@ -97,7 +97,7 @@ void MainWindow::AliasChoicePicked(const QString &alias)
     Panel4->GraphemeEdit1->setFocus();
 }
 
-bool MainWindow::StressChoiceKey(const QKeyEvent &key)
+bool MainWindow::WordBoxChoiceKey(const QKeyEvent &key)
 {
     StressChoiceList *choice = StressChoice->isVisible() ? StressChoice : AliasChoice->isVisible() ? AliasChoice : nullptr;
     if (!choice)

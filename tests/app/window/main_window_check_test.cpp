@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace lexorama;
 using namespace lexorama::app;
@@ -61,10 +61,16 @@ private:
     QStringList codes() const
     {
         QStringList list;
-        for (int row = 0; row < view()->FindingsTable->rowCount(); ++row)
-            list << view()->FindingsTable->item(row, 0)->text();
+        for (int row = 0; row < findingRows(); ++row)
+            list << cell(row, 0);
         return list;
     }
+    int findingRows() const { return view()->FindingsTable->model()->rowCount(); }
+    QString cell(int row, int column) const
+    {
+        return view()->FindingsTable->model()->index(row, column).data().toString();
+    }
+    void goToRow(int row) const { view()->FindingsTable->setCurrentIndex(view()->FindingsTable->model()->index(row, 0)); }
     int rowOf(const QString &code) const { return static_cast<int>(codes().indexOf(code)); }
     std::string word(std::size_t row) const { return std::string(f->window->Table1.recordAt(row).text(lexicon::Grapheme)); }
 
@@ -79,12 +85,12 @@ void MainWindowCheckTest::findingsShowOnTheirPageAndFilterBySeverity()
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet3"));
     QVERIFY(codes().contains(QStringLiteral("TXT-MIXED")));
     QVERIFY(codes().contains(QStringLiteral("ENT-EMPTY")));
-    QCOMPARE(view()->FindingsTable->item(rowOf(QStringLiteral("ENT-EMPTY")), 2)->text(), QStringLiteral("сад"));
+    QCOMPARE(cell(rowOf(QStringLiteral("ENT-EMPTY")), 2), QStringLiteral("сад"));
     QVERIFY(f->window->statusText().startsWith(QStringLiteral("Проверка словаря: найдено")));
 
     view()->SeverityComboBox->setCurrentIndex(1); // errors only
-    for (int row = 0; row < view()->FindingsTable->rowCount(); ++row)
-        QCOMPARE(view()->FindingsTable->item(row, 1)->text(), QStringLiteral("ошибка"));
+    for (int row = 0; row < findingRows(); ++row)
+        QCOMPARE(cell(row, 1), QStringLiteral("ошибка"));
     QVERIFY(codes().contains(QStringLiteral("ENT-EMPTY")));
     QCOMPARE(f->window->menuAction(QStringLiteral("UndoMenuItem"))->text(), lastStep); // a check changes nothing
 }
@@ -92,9 +98,9 @@ void MainWindowCheckTest::findingsShowOnTheirPageAndFilterBySeverity()
 void MainWindowCheckTest::aFixIsOneUndoableStepAndTheListIsRenewed()
 {
     check();
-    view()->FindingsTable->setCurrentCell(rowOf(QStringLiteral("ENT-EMPTY")), 0);
+    goToRow(rowOf(QStringLiteral("ENT-EMPTY")));
     QVERIFY(!view()->FixButton->isEnabled()); // nothing safe to do for a missing transcription
-    view()->FindingsTable->setCurrentCell(rowOf(QStringLiteral("TXT-MIXED")), 0);
+    goToRow(rowOf(QStringLiteral("TXT-MIXED")));
     QVERIFY(view()->FixButton->isEnabled());
     view()->FixButton->click();
     QCOMPARE(word(0), "кот");
@@ -107,7 +113,7 @@ void MainWindowCheckTest::aFixIsOneUndoableStepAndTheListIsRenewed()
 void MainWindowCheckTest::doubleClickGoesToTheRecord()
 {
     check();
-    emit view()->FindingsTable->cellActivated(rowOf(QStringLiteral("ENT-EMPTY")), 0);
+    emit view()->FindingsTable->activated(view()->FindingsTable->model()->index(rowOf(QStringLiteral("ENT-EMPTY")), 0));
     QCOMPARE(std::string(f->window->Table1.current().text(lexicon::Grapheme)), std::string("сад"));
     auto *pages = f->window->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
