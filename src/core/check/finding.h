@@ -17,6 +17,9 @@ struct Fix {
     std::size_t length = 0;
     std::string replacement;
     bool safe = false;
+    /// The bytes the fix replaces as the check saw them (set where the finding is recorded): a
+    /// value changed since, by an edit or an undo, is not "fixed" at a place that moved.
+    std::string replaced = {};
 };
 
 /// One fault the check found.

@@ -29,8 +29,8 @@ std::vector<const Finding *> FindingFixes::applyToRecord(lexicon::Record &record
             limit = value.size();
         }
         const Fix &fix = *f->fix;
-        if (fix.offset + fix.length > limit)
-            continue;
+        if (fix.offset + fix.length > limit || value.compare(fix.offset, fix.length, fix.replaced) != 0)
+            continue; // overlaps a fix applied, or the value is no longer what the check saw
         value.replace(fix.offset, fix.length, fix.replacement);
         limit = fix.offset;
         record.setValue(field, value);

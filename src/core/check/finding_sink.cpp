@@ -2,6 +2,8 @@
 
 #include "check/code_points.h"
 
+#include <algorithm>
+
 namespace lexorama::check {
 
 void FindingSink::setRecord(std::size_t row, lexicon::Bookmark bookmark)
@@ -14,6 +16,8 @@ void FindingSink::add(std::string_view code, Severity severity, std::size_t fiel
                       std::size_t offset, std::string message, std::optional<Fix> fix)
 {
     const std::size_t position = offset == std::string_view::npos ? 0 : characterCount(value.substr(0, offset)) + 1;
+    if (fix)
+        fix->replaced = std::string(value.substr(std::min(fix->offset, value.size()), fix->length));
     findings_.push_back({std::string(code), severity, record_, bookmark_, field, position, std::move(message),
                          std::move(fix)});
 }

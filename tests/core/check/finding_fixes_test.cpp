@@ -38,22 +38,32 @@ TEST(FindingFixes, FixesOfOneValueApplyFromTheLastAndSkipAnOverlap)
     lexicon::Record record(lexicon::LexiconFieldCount);
     record.setValue(lexicon::PhonemeField, "sɐbˈakɐ");
     const std::size_t second = std::string_view("sɐbˈak").size();
-    const Finding first = findingAt(0, lexicon::PhonemeField, {1, 2, "ʌ", true});
-    const Finding last = findingAt(0, lexicon::PhonemeField, {second, 2, "ʌ", true});
-    const Finding overlapping = findingAt(0, lexicon::PhonemeField, {0, 3, "", true});
-    const Finding grapheme = findingAt(0, lexicon::Grapheme, {0, 0, "Собака", false});
+    const Finding first = findingAt(0, lexicon::PhonemeField, {1, 2, "ʌ", true, "ɐ"});
+    const Finding last = findingAt(0, lexicon::PhonemeField, {second, 2, "ʌ", true, "ɐ"});
+    const Finding overlapping = findingAt(0, lexicon::PhonemeField, {0, 3, "", true, "sɐ"});
+    const Finding grapheme = findingAt(0, lexicon::Grapheme, {0, 0, "Собака", false, ""});
     EXPECT_EQ(FindingFixes::applyToRecord(record, {&first, &overlapping, &last, &grapheme}),
               (std::vector<const Finding *>{&last, &first, &grapheme}));
     EXPECT_EQ(record.text(lexicon::PhonemeField), "sʌbˈakʌ");
     EXPECT_EQ(record.text(lexicon::Grapheme), "Собака");
 }
 
+// A value changed since the check (an edit, an undo) is left alone: the fix would land elsewhere.
+TEST(FindingFixes, AValueChangedSinceTheCheckIsNotTouched)
+{
+    lexicon::Record record(lexicon::LexiconFieldCount);
+    record.setValue(lexicon::PhonemeField, "ɡˈod");
+    const Finding stale = findingAt(0, lexicon::PhonemeField, {0, 1, "ɡ", true, "g"});
+    EXPECT_TRUE(FindingFixes::applyToRecord(record, {&stale}).empty());
+    EXPECT_EQ(record.text(lexicon::PhonemeField), "ɡˈod");
+}
+
 TEST(FindingFixes, ThePickChoosesWhichRecordsChange)
 {
     const std::vector<Finding> findings = {
-        findingAt(0, lexicon::PhonemeField, {0, 1, "g", true}, "ENG-MAP"),
-        findingAt(1, lexicon::PhonemeField, {0, 1, "g", false}, "ENG-NEAR"),
-        findingAt(2, lexicon::PhonemeField, {0, 1, "g", true}, "ENG-MAP"),
+        findingAt(0, lexicon::PhonemeField, {0, 1, "g", true, "a"}, "ENG-MAP"),
+        findingAt(1, lexicon::PhonemeField, {0, 1, "g", false, "b"}, "ENG-NEAR"),
+        findingAt(2, lexicon::PhonemeField, {0, 1, "g", true, "c"}, "ENG-MAP"),
     };
     const struct {
         FindingFixes::Pick pick;
