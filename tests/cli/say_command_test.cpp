@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace lexorama::cli {
 namespace {
@@ -62,6 +63,23 @@ TEST(SayCommand, SpeaksPlainTextWithAChosenVoiceAndRate)
         runCliCaptured({"say", "--voice", "gmw/en", "--rate", "5", "--wav", dir.file("b.wav"), "--phonemes", "home"});
     ASSERT_EQ(english.code, 0) << english.err;
     EXPECT_NE(english.out, russian.out);
+}
+
+// With no sound server to reach, speaking out loud fails with the reason and the way to a
+// file; the phonemes asked for are still printed.
+TEST(SayCommand, WithoutASoundDeviceSaysSoAndOffersAFile)
+{
+    test::TempDir dir;
+    setenv("PULSE_SERVER", ("unix:" + dir.file("none")).c_str(), 1);
+    const CliRun aloud = runCliCaptured({"say", "дом"});
+    const CliRun phonemes = runCliCaptured({"say", "--phonemes", "дом"});
+    unsetenv("PULSE_SERVER");
+    for (const CliRun &run : {aloud, phonemes}) {
+        EXPECT_EQ(run.code, 1);
+        EXPECT_THAT(run.err, StartsWith("Нет устройства вывода звука: "));
+        EXPECT_THAT(run.err, HasSubstr("lexorama-cli say --wav"));
+    }
+    EXPECT_EQ(phonemes.out, "d o m\n");
 }
 
 struct BadArgs {

@@ -93,6 +93,12 @@ std::optional<std::string> findVoice(speech::SpeechEngine &engine, const std::st
     return std::nullopt;
 }
 
+int reportNoSound(const std::string &problem, std::ostream &err)
+{
+    err << problem << "\nЧтобы услышать речь, запишите её в файл: lexorama-cli say --wav ФАЙЛ.wav ТЕКСТ\n";
+    return BadInput;
+}
+
 int say(const SayOptions &options, std::ostream &out, std::ostream &err)
 {
     auto recorder = std::make_shared<speech::PcmRecorder>();
@@ -121,6 +127,10 @@ int say(const SayOptions &options, std::ostream &out, std::ostream &err)
         engine.setVoice(*handle);
     }
     engine.setRate(options.rate);
+    // Without a device the phonemes asked for are still printed; nothing else is worth waiting for.
+    const std::string problem = options.wav ? std::string() : engine.outputProblem();
+    if (!problem.empty() && !options.phonemes)
+        return reportNoSound(problem, err);
     if (options.ipa)
         engine.speakMarkup(speech::phonemeMarkup(options.text));
     else
@@ -132,6 +142,8 @@ int say(const SayOptions &options, std::ostream &out, std::ostream &err)
             out << (i > 0 ? " " : "") << spoken[i];
         out << '\n';
     }
+    if (!problem.empty())
+        return reportNoSound(problem, err);
     if (options.wav) {
         const std::string error =
             AtomicFile::write(*options.wav, speech::wavFileBytes(recorder->samples(), engine.sampleRate()));

@@ -151,6 +151,12 @@ public:
     std::vector<VoiceInfo> voices() const { return voices_; }
     int sampleRate() const { return sampleRate_; }
 
+    std::string outputProblem() const
+    {
+        const std::lock_guard lock(mutex_);
+        return outputProblem_;
+    }
+
     void setVoice(const std::string &handle)
     {
         const std::lock_guard lock(mutex_);
@@ -200,7 +206,9 @@ private:
         try {
             sampleRate_ = startEspeak();
             voices_ = listVoices();
-            output_ = options_.output ? options_.output(sampleRate_) : openDefaultAudioOutput(sampleRate_);
+            std::string problem;
+            output_ = options_.output ? options_.output(sampleRate_) : openDefaultAudioOutput(sampleRate_, problem);
+            setOutputProblem(problem);
             wantedVoice_ = voices_.empty() ? std::string() : voices_.front().handle;
             applySettings(true);
         } catch (...) {
@@ -248,6 +256,12 @@ private:
         }
     }
 
+    void setOutputProblem(std::string problem)
+    {
+        const std::lock_guard lock(mutex_);
+        outputProblem_ = std::move(problem);
+    }
+
     bool cancelled(std::uint64_t generation) const { return generation != generation_.load(); }
 
     std::vector<std::int16_t> synthesize(const Job &job)
@@ -271,7 +285,8 @@ private:
             }
             const std::span<const std::int16_t> part(samples.data() + at, std::min(slice, samples.size() - at));
             if (!output_->write(part)) {
-                output_ = std::make_shared<NullAudioOutput>(sampleRate_); // the device went away
+                output_ = std::make_shared<NullAudioOutput>(sampleRate_);
+                setOutputProblem(noOutputDevice("устройство перестало отвечать"));
                 output_->write(part);
             }
         }
@@ -286,7 +301,7 @@ private:
     std::string appliedVoice_;
     int appliedRate_ = 0;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable jobReady_;
     std::condition_variable idle_;
     std::deque<Job> queue_;
@@ -295,6 +310,7 @@ private:
     bool stop_ = false;
     std::string wantedVoice_;
     int wantedRate_ = 0;
+    std::string outputProblem_;
 };
 
 EspeakEngine::EspeakEngine(Options options) : worker_(std::make_unique<Worker>(std::move(options))) {}
@@ -307,6 +323,7 @@ void EspeakEngine::setRate(int rate) { worker_->setRate(rate); }
 void EspeakEngine::speak(std::string_view text) { worker_->speak(text); }
 void EspeakEngine::speakMarkup(std::string_view markup) { worker_->speakMarkup(markup); }
 bool EspeakEngine::waitUntilDone(int timeoutMs) { return worker_->waitUntilDone(timeoutMs); }
+std::string EspeakEngine::outputProblem() const { return worker_->outputProblem(); }
 
 bool EspeakEngine::waitUntilDone(int timeoutMs, const std::function<void()> &whileWaiting)
 {

@@ -39,6 +39,7 @@ public:
     void speakMarkup(std::string_view markup) override;
     bool waitUntilDone(int timeoutMs) override;
     bool waitUntilDone(int timeoutMs, const std::function<void()> &whileWaiting) override;
+    std::string outputProblem() const override;
 
     /// Samples per second of the sound the engine makes.
     int sampleRate() const;

@@ -2,13 +2,14 @@
 
 #include "speech/null_audio_output.h"
 
+#include <pulse/error.h>
 #include <pulse/simple.h>
 
 #include <cstdint>
 
 namespace lexorama::speech {
 
-std::unique_ptr<PulseAudioOutput> PulseAudioOutput::open(int sampleRate)
+std::unique_ptr<PulseAudioOutput> PulseAudioOutput::open(int sampleRate, std::string &why)
 {
     const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(sampleRate), 1};
     // A short server buffer (100 ms) keeps writes at the pace of the sound, so that a stop
@@ -19,8 +20,10 @@ std::unique_ptr<PulseAudioOutput> PulseAudioOutput::open(int sampleRate)
     int error = 0;
     pa_simple *stream = pa_simple_new(nullptr, "Lexorama", PA_STREAM_PLAYBACK, nullptr, "speech",
                                       &spec, nullptr, &attr, &error);
-    if (!stream)
+    if (!stream) {
+        why = pa_strerror(error);
         return nullptr;
+    }
     return std::unique_ptr<PulseAudioOutput>(new PulseAudioOutput(stream));
 }
 
@@ -47,11 +50,18 @@ void PulseAudioOutput::discard()
     pa_simple_flush(stream_, &error);
 }
 
-std::shared_ptr<AudioOutput> openDefaultAudioOutput(int sampleRate)
+std::shared_ptr<AudioOutput> openDefaultAudioOutput(int sampleRate, std::string &problem)
 {
-    if (auto pulse = PulseAudioOutput::open(sampleRate))
+    std::string why;
+    if (auto pulse = PulseAudioOutput::open(sampleRate, why))
         return pulse;
+    problem = noOutputDevice("звуковой сервер PulseAudio недоступен (" + why + ")");
     return std::make_shared<NullAudioOutput>(sampleRate);
+}
+
+std::string noOutputDevice(const std::string &reason)
+{
+    return "Нет устройства вывода звука: " + reason;
 }
 
 } // namespace lexorama::speech

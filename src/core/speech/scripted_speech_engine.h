@@ -28,6 +28,10 @@ public:
     /// runs out lets the caller's window events run, so a test can act in the middle of a wait.
     bool waitUntilDone(int timeoutMs, const std::function<void()> &whileWaiting) override;
 
+    std::string outputProblem() const override { return outputProblem_; }
+    /// What outputProblem answers from now on.
+    void setOutputProblem(std::string problem) { outputProblem_ = std::move(problem); }
+
     /// Answers for the coming waits, in order.
     void scriptWaits(std::initializer_list<bool> answers) { waits_.insert(waits_.end(), answers); }
     /// Runs after each call has been recorded, with its line: lets a test act "while speaking".
@@ -44,6 +48,7 @@ private:
     std::deque<bool> waits_;
     std::vector<std::string> calls_;
     std::function<void(const std::string &)> onCall_;
+    std::string outputProblem_;
 };
 
 } // namespace lexorama::speech

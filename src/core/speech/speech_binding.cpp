@@ -108,6 +108,16 @@ void SpeechBinding::ReadText(std::string_view text, bool markup)
         engine_->speakMarkup(text);
     else
         engine_->speak(text);
+    reportOutputProblem();
+}
+
+void SpeechBinding::reportOutputProblem()
+{
+    const std::string problem = engine_->outputProblem();
+    if (problem.empty() || problem == reportedProblem_)
+        return;
+    reportedProblem_ = problem;
+    feedback_.message(problem);
 }
 
 bool SpeechBinding::WaitUntilDone(int timeoutMs)
@@ -137,7 +147,8 @@ bool SpeechBinding::warmUp()
     if (!hasVoices())
         return false;
     feedback_.status("Загружаются словари...");
-    ReadText(" ", false);
+    if (engine_)
+        engine_->speak(" "); // not ReadText: a missing sound device is told when the user listens
     do
         feedback_.processEvents();
     while (!WaitUntilDone(100));

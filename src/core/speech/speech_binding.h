@@ -47,7 +47,8 @@ public:
     /// bar's new hint.
     std::string VoiceRateTrackBarChange(int position);
     /// Speaks UTF-8 text without waiting for it, as markup (discarding what is being spoken)
-    /// when markup is set, otherwise queued. An empty text speaks nothing.
+    /// when markup is set, otherwise queued. An empty text speaks nothing. When the sound
+    /// reaches no device, the engine's reason is a message, once per run for the same reason.
     void ReadText(std::string_view text, bool markup);
     /// The engine's wait: at most timeoutMs (negative: no limit); true when speech has ended.
     /// Window events run while it waits; the engine stays alive until the wait returns, and a
@@ -75,6 +76,7 @@ public:
 private:
     void recreate();
     void showVoices();
+    void reportOutputProblem();
 
     SpeechEngineFactory factory_;
     Feedback &feedback_;
@@ -88,6 +90,7 @@ private:
     bool reinitPending_ = false; // a re-initialisation asked for during a wait
     std::function<void()> invalidateIndex_;
     std::function<void()> voicesChanged_;
+    std::string reportedProblem_;
 };
 
 } // namespace lexorama::speech

@@ -43,6 +43,9 @@ public:
         (void)whileWaiting;
         return waitUntilDone(timeoutMs);
     }
+    /// Why what is spoken is not heard ("Нет устройства вывода звука: ..."), empty while the
+    /// sound reaches a device. Known once the engine has started.
+    virtual std::string outputProblem() const { return {}; }
 };
 
 /// Creates the engine the binding speaks through; throws when no engine can be created.

@@ -34,6 +34,7 @@ using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 // The phonemes espeak reports while speaking, pauses left out.
 class PhonemeLog {
@@ -394,6 +395,30 @@ TEST(EspeakRate, MapsTheScaleToWordsPerMinute)
         EXPECT_LE(espeakWordsPerMinute(rate), espeakWordsPerMinute(rate + 1));
 }
 
+// No sound server to reach: the speech takes its time all the same and the engine says why
+// it is not heard; so it does when the device stops taking sound in the middle.
+TEST(EspeakOutput, MissingOrFailingDeviceIsReported)
+{
+    test::TempDir dir;
+    setenv("PULSE_SERVER", ("unix:" + dir.path() + "/none").c_str(), 1);
+    {
+        EspeakEngine engine;
+        EXPECT_THAT(engine.outputProblem(), StartsWith("Нет устройства вывода звука: звуковой сервер PulseAudio"));
+    }
+    unsetenv("PULSE_SERVER");
+
+    struct FailingOutput : AudioOutput {
+        bool write(std::span<const std::int16_t>) override { return false; }
+        void drain() override {}
+        void discard() override {}
+    };
+    EspeakEngine engine({[](int) { return std::make_shared<FailingOutput>(); }, {}});
+    EXPECT_EQ(engine.outputProblem(), "");
+    engine.speak("да");
+    EXPECT_TRUE(engine.waitUntilDone(-1));
+    EXPECT_EQ(engine.outputProblem(), "Нет устройства вывода звука: устройство перестало отвечать");
+}
+
 // A private PulseAudio server with a null sink: the real sound path on a machine without a
 // sound card. Skipped where pulseaudio cannot start.
 class PulseAudioSpeech : public ::testing::Test {
@@ -412,7 +437,8 @@ protected:
         }
         for (int i = 0; i < 100 && !std::filesystem::exists(runtime + "/pulse/native"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!PulseAudioOutput::open(22050))
+        std::string why;
+        if (!PulseAudioOutput::open(22050, why))
             GTEST_SKIP() << "pulseaudio did not start";
     }
 
@@ -438,6 +464,7 @@ TEST_F(PulseAudioSpeech, PlaysThroughTheSoundServer)
     engine.speak("Раз, два, три, четыре, пять, шесть, семь, восемь, девять, десять.");
     engine.speakMarkup(phonemeMarkup("dˈom"));
     EXPECT_TRUE(engine.waitUntilDone(-1));
+    EXPECT_EQ(engine.outputProblem(), "");
 }
 
 } // namespace

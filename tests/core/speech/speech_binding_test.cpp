@@ -138,6 +138,20 @@ TEST_F(SpeechBindingTest, ReadTextSpeaksAnythingButEmptyText)
     EXPECT_THAT(engine->calls(), ElementsAre("speak  ", "markup <phoneme ph=\"dom\"></phoneme>"));
 }
 
+// Without a sound device the first listening says why nothing is heard; the warm-up at start
+// and later listenings say nothing more.
+TEST_F(SpeechBindingTest, MissingSoundDeviceIsToldOnceWhenTheUserListens)
+{
+    useThreeVoices();
+    engine->setOutputProblem("Нет устройства вывода звука: нет сервера");
+    binding.TTSInit();
+    binding.warmUp();
+    EXPECT_THAT(feedback.messages, IsEmpty());
+    binding.ReadText("<phoneme ph=\"dom\"></phoneme>", true);
+    binding.ReadText("дом", false);
+    EXPECT_THAT(feedback.messages, ElementsAre("Нет устройства вывода звука: нет сервера"));
+}
+
 TEST_F(SpeechBindingTest, WarmUpSpeaksABlankAndWaitsLettingEventsRun)
 {
     useThreeVoices();
