@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -350,6 +351,15 @@ void TextImportDialog::CloseButtonClick()
     if (prompts_.question(kCaption, QStringLiteral("Прервать импорт?")))
         importCancelled_ = true;
     reject();
+}
+
+void TextImportDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        CloseButton->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TextImportDialog::showEvent(QShowEvent *event)

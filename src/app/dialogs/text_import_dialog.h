@@ -63,6 +63,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    /// Esc is the cancel button: it asks before the dialog closes.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *buildTopBand();

@@ -97,7 +97,7 @@ void LexiconGrid::mousePressEvent(QMouseEvent *event)
 
 void LexiconGrid::wheelEvent(QWheelEvent *event)
 {
-    const int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    const int steps = wheelSteps(event->angleDelta().y());
     const bool byRecord = model_ && (event->modifiers() & Qt::ControlModifier);
     for (int i = 0; i < std::abs(steps); ++i) {
         emit wheelStepped(steps < 0, event->modifiers());
@@ -112,6 +112,16 @@ void LexiconGrid::wheelEvent(QWheelEvent *event)
         event->accept();
     else
         QTableView::wheelEvent(event);
+}
+
+int LexiconGrid::wheelSteps(int delta)
+{
+    if ((delta < 0) != (wheelRest_ < 0)) // turned the other way: the part left is dropped
+        wheelRest_ = 0;
+    wheelRest_ += delta;
+    const int steps = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRest_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+    return steps;
 }
 
 void LexiconGrid::autoSizeColumns(bool fill)

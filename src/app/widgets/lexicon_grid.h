@@ -34,9 +34,13 @@ protected:
 private:
     void followCursor(int row);
     void currentRowChanged(const QModelIndex &current);
+    /// Whole wheel steps in delta together with what smaller deltas left over before (high
+    /// resolution wheels and touchpads send a step in parts); negative is towards the end.
+    int wheelSteps(int delta);
 
     LexiconTableModel *model_ = nullptr;
     bool following_ = false;
+    int wheelRest_ = 0; // part of a step, in eighths of a degree
 };
 
 } // namespace lexorama::app

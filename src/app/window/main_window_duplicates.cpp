@@ -186,7 +186,7 @@ void MainWindow::DBGrid3DblClick(const QModelIndex &index)
 void MainWindow::DBGrid3TitleClick(int column)
 {
     ClearTitleGridColor();
-    Table1.sortBy(DataSource3->fieldOfColumn(column));
+    Table1.sortByTitle(DataSource3->fieldOfColumn(column));
     SortToggleBox1->setChecked(true);
 }
 
@@ -217,7 +217,7 @@ void MainWindow::DoubleDBGridDblClick(const QModelIndex &index)
 
 void MainWindow::DoubleDBGridTitleClick(int column)
 {
-    DoubleTable.sortBy(DataSourceDouble->fieldOfColumn(column));
+    DoubleTable.sortByTitle(DataSourceDouble->fieldOfColumn(column));
     DoubleDBGrid->autoSizeColumns();
 }
 

@@ -143,6 +143,8 @@ void MainWindow::DBFMemoryErase()
 
 std::optional<std::string> MainWindow::lookUpInDictionaries(std::string_view word)
 {
+    if (List2.empty()) // no dictionaries to look in: the word is read as written
+        return std::nullopt;
     if (!indexBuilt_)
         IndexDicMenuItemClick();
     return index_.phonemeOf(word); // a closed index holds no word: the word is read as written

@@ -56,9 +56,12 @@ void MainWindow::FindLabeledEditEditingDone()
 void MainWindow::DBGrid1TitleClick(int column)
 {
     ClearTitleGridColor();
-    Table1.sortBy(DataSource1->fieldOfColumn(column));
+    Table1.sortByTitle(DataSource1->fieldOfColumn(column));
     SortToggleBox1->setChecked(true);
     DataSource1->setSortedColumn(column);
+    QHeaderView *titles = DBGrid1->horizontalHeader();
+    titles->setSortIndicator(column, Table1.sortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+    titles->setSortIndicatorShown(true);
 }
 
 void MainWindow::SortToggleBox1Change(bool down)
@@ -72,6 +75,7 @@ void MainWindow::SortToggleBox1Change(bool down)
 void MainWindow::ClearTitleGridColor()
 {
     DataSource1->setSortedColumn(-1);
+    DBGrid1->horizontalHeader()->setSortIndicatorShown(false);
 }
 
 void MainWindow::ColumnsButtonClick()

@@ -567,6 +567,12 @@ void RecordTable::clearSort()
     refresh();
 }
 
+void RecordTable::sortByTitle(std::size_t field)
+{
+    const bool again = sortFields_ == std::vector<std::size_t>{field};
+    sortBy(field, again && !sortDescending_);
+}
+
 std::optional<std::size_t> RecordTable::sortField() const
 {
     if (sortFields_.empty())

@@ -149,8 +149,12 @@ public:
     /// Drops the sort: the present order is again the order in which the records were added.
     /// The cursor stays on its record.
     void clearSort();
+    /// A click on a column title: sorts by field, in ascending order unless the table is
+    /// sorted by that field alone already, which reverses its order.
+    void sortByTitle(std::size_t field);
     /// The (first) field of the last sort.
     std::optional<std::size_t> sortField() const;
+    bool sortDescending() const { return sortDescending_; }
     void setFilter(RecordFilter filter);
     void clearFilter();
     bool isFiltered() const { return static_cast<bool>(filter_); }

@@ -303,8 +303,8 @@ void MainWindowImportTest::cancelStopsTheImportAndTheStatusCountsWhatCame()
         mapColumn(d, listRowOf(d, "grapheme"), 0);
         mapColumn(d, listRowOf(d, "tag"), 1);
         f->prompts.answerQuestion(true);
-        f->prompts.answerQuestion(true); // "Прервать импорт?" while it runs
-        QTimer::singleShot(0, d.CloseButton, &QPushButton::click);
+        f->prompts.answerQuestion(true); // "Прервать импорт?" while it runs, asked by Esc as by the button
+        QTimer::singleShot(0, &d, [&d] { QTest::keyClick(&d, Qt::Key_Escape); });
         d.ImportButton->click();
         QVERIFY(!d.isVisible());
         QVERIFY(d.ImportButton->isEnabled());

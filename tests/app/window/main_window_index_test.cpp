@@ -51,6 +51,7 @@ private slots:
     void filterSelectorShowsMarkedWordsAndEnablesSynchronisation();
     void synchronisationNeedsTheCodeAndRewritesTheDictionaries();
     void readingFromTheDictionariesSpeaksTheIndexTranscription();
+    void readingWithoutDictionariesReadsTheWordAsWritten();
 
 private:
     QString dictionary(const char *name) const { return f->dir->filePath(QString::fromLatin1(name)); }
@@ -279,6 +280,15 @@ void MainWindowIndexTest::readingFromTheDictionariesSpeaksTheIndexTranscription(
     f->panel()->GraphemeEdit1->setText(QStringLiteral("лес"));
     f->window->findChild<QAction *>(QStringLiteral("ReadTextAction"))->trigger();
     QCOMPARE(spoken().back(), std::string("speak лес"));
+}
+
+void MainWindowIndexTest::readingWithoutDictionariesReadsTheWordAsWritten()
+{
+    f->panel()->GraphemeEdit1->setText(QStringLiteral("кот"));
+    f->window->findChild<QAction *>(QStringLiteral("ReadTextAction"))->trigger();
+    QVERIFY(f->prompts.fileDialogs().isEmpty());
+    QVERIFY(f->prompts.messages().isEmpty());
+    QCOMPARE(spoken().back(), std::string("speak кот"));
 }
 
 LEXORAMA_QT_TEST(MainWindowIndexTest)

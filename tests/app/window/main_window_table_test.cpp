@@ -163,6 +163,10 @@ void MainWindowTableTest::titleClickSortsWithAYellowTitleAndReleasingRestoresThe
     QCOMPARE(words(window().Table1), (std::vector<std::string>{"Арбуз", "мос", "Москва", "москит", "яблоко"}));
     QCOMPARE(titleColour(g, static_cast<int>(lexicon::Lexname)), QString());
     QCOMPARE(titleColour(g, static_cast<int>(lexicon::Grapheme)), QColor(Qt::yellow).name());
+    QCOMPARE(g->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    clickTitle(g, static_cast<int>(lexicon::Grapheme)); // clicked again: the other way round
+    QCOMPARE(words(window().Table1), (std::vector<std::string>{"яблоко", "москит", "Москва", "мос", "Арбуз"}));
+    QCOMPARE(g->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     clickTitle(g, static_cast<int>(lexicon::Tag)); // by value, the empty ones first
     QCOMPARE(words(window().Table1), (std::vector<std::string>{"яблоко", "Арбуз", "Москва", "мос", "москит"}));
@@ -251,15 +255,19 @@ void MainWindowTableTest::ctrlWheelMarksGoingDownAndUnmarksGoingUp()
 {
     LexiconGrid *g = grid("DBGrid1");
     lexicon::RecordTable &table = window().Table1;
-    const auto wheel = [g](int steps, Qt::KeyboardModifiers modifiers) {
+    const auto turn = [g](int delta, Qt::KeyboardModifiers modifiers) {
         const QPointF at(10, 10);
-        QWheelEvent event(at, g->viewport()->mapToGlobal(at), QPoint(), QPoint(0, steps * QWheelEvent::DefaultDeltasPerStep),
-                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QWheelEvent event(at, g->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(g->viewport(), &event);
+    };
+    const auto wheel = [&](int steps, Qt::KeyboardModifiers modifiers) {
+        turn(steps * QWheelEvent::DefaultDeltasPerStep, modifiers);
     };
     wheel(-1, Qt::ControlModifier);
     wheel(-1, Qt::ControlModifier);
-    wheel(-1, Qt::ControlModifier);
+    for (int part = 0; part < 4; ++part) // a touchpad: a step in four parts
+        turn(-QWheelEvent::DefaultDeltasPerStep / 4, Qt::ControlModifier);
     QCOMPARE(table.marks(), (std::vector<lexicon::Bookmark>{0, 1, 2}));
     QCOMPARE(table.position(), 3u);
     wheel(1, Qt::ControlModifier); // unmarks the current record, then steps up

@@ -205,6 +205,32 @@ TEST(RecordTable, SortIsStableRussianAndIgnoresCase)
     EXPECT_EQ(words(t).front(), "яблоко");
 }
 
+// A title clicked again reverses the order; another title, or the same after a sort by more
+// fields or after the sort was dropped, starts ascending.
+TEST(RecordTable, SortByTitleReversesOnASecondClick)
+{
+    RecordTable t(lexiconLayout());
+    addWord(t, "банан", "1");
+    addWord(t, "арбуз", "2");
+    const auto first = [&] { return words(t).front(); };
+    t.sortByTitle(Grapheme);
+    EXPECT_EQ(first(), "арбуз");
+    t.sortByTitle(Grapheme);
+    EXPECT_EQ(first(), "банан");
+    EXPECT_TRUE(t.sortDescending());
+    t.sortByTitle(Grapheme);
+    EXPECT_EQ(first(), "арбуз");
+    t.sortByTitle(PhonemeField);
+    EXPECT_EQ(first(), "банан");
+    t.sortByFields({Grapheme, PhonemeField}, true);
+    t.sortByTitle(Grapheme);
+    EXPECT_EQ(first(), "арбуз");
+    t.sortByTitle(Grapheme);
+    t.clearSort();
+    t.sortByTitle(Grapheme);
+    EXPECT_EQ(first(), "арбуз");
+}
+
 TEST(RecordTable, SortByFieldsOrdersTiesByTheLaterFieldAndStaysStable)
 {
     RecordTable t(lexiconLayout());
