@@ -3,6 +3,7 @@
 #include "app/conversion/path_bytes.h"
 #include "app/conversion/qt_text.h"
 #include "app/widgets/check_findings_view.h"
+#include "app/widgets/close_up_combo_box.h"
 #include "app/widgets/edit_panel.h"
 #include "app/widgets/edit_panel_reader.h"
 #include "app/widgets/lexicon_grid.h"
@@ -209,7 +210,7 @@ QWidget *MainWindow::buildSearchBar()
     connect(columnsButton, &QPushButton::clicked, this, &MainWindow::ColumnsButtonClick);
     auto *filterLabel = new QLabel(QStringLiteral("Фильтр"), bar);
     filterLabel->setObjectName(QStringLiteral("Label5"));
-    WordsComboBoxEx1 = new QComboBox(bar);
+    WordsComboBoxEx1 = new CloseUpComboBox(bar);
     WordsComboBoxEx1->setObjectName(QStringLiteral("WordsComboBoxEx1"));
     WordsComboBoxEx1->addItems({QStringLiteral("Все слова"), QStringLiteral("Новые слова"),
                                 QStringLiteral("Повторные слова"), QStringLiteral("Фонемы различаются"),

@@ -53,6 +53,7 @@ namespace lexorama::app {
 
 class AboutDialog;
 class CheckFindingsView;
+class CloseUpComboBox;
 class DictionaryListDialog;
 class EditPanel;
 class EditPanelReader;
@@ -443,7 +444,7 @@ private:
     EditPanel *Panel4 = nullptr;
     QLineEdit *FindLabeledEdit = nullptr;
     QCheckBox *SearchOptionCheckBox = nullptr;
-    QComboBox *WordsComboBoxEx1 = nullptr;
+    CloseUpComboBox *WordsComboBoxEx1 = nullptr;
     QPushButton *SortToggleBox1 = nullptr;
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr;

@@ -5,6 +5,8 @@
 #include "app/widgets/lexicon_table_model.h"
 #include "app/window/main_menu.h"
 #include "app/window/main_window.h"
+
+#include "app/widgets/close_up_combo_box.h"
 #include "app/conversion/path_bytes.h"
 #include "app/prompts/prompts.h"
 #include "app/conversion/qt_text.h"
@@ -52,7 +54,7 @@ void MainWindow::wireDuplicates()
     QAction *synchronise = menu_->action(QStringLiteral("ReplacePhonemesMenuItem"));
     synchronise->setToolTip(QStringLiteral("Доступно после проверки дубликатов (F9) с фильтром «Фонемы различаются»"));
     findChild<QMenu *>(QStringLiteral("WordListMenuItem"))->setToolTipsVisible(true);
-    connect(WordsComboBoxEx1, &QComboBox::activated, this, &MainWindow::WordsComboBoxEx1CloseUp);
+    connect(WordsComboBoxEx1, &CloseUpComboBox::closedUp, this, &MainWindow::WordsComboBoxEx1CloseUp);
     connect(DBGrid3, &QAbstractItemView::clicked, this, &MainWindow::DBGrid3CellClick);
     connect(DBGrid3, &QAbstractItemView::doubleClicked, this, &MainWindow::DBGrid3DblClick);
     connect(DBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this, &MainWindow::DBGrid3TitleClick);

@@ -1,6 +1,7 @@
 // The "Файл" menu: open, save, new lexicons, exit and the recent files.
 #include "app/conversion/path_bytes.h"
 #include "app/conversion/qt_text.h"
+#include "app/widgets/close_up_combo_box.h"
 #include "app/widgets/lexicon_grid.h"
 #include "app/window/main_menu.h"
 #include "app/window/main_window.h"
@@ -9,7 +10,6 @@
 #include "lexicon/pls_file.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>

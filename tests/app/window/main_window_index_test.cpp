@@ -236,6 +236,17 @@ void MainWindowIndexTest::filterSelectorShowsMarkedWordsAndEnablesSynchronisatio
         QCOMPARE(f->window->Table1.recordCount(), step.shown);
         QCOMPARE(sync->isEnabled(), step.syncEnabled);
     }
+    // The list closed without a choice runs the filter again: the full duplicate whose
+    // transcription was changed since is no longer one.
+    lexicon::RecordTable &table = f->window->Table1;
+    table.first();
+    table.edit();
+    table.setText(lexicon::PhonemeField, "kat");
+    table.post();
+    QCOMPARE(table.recordCount(), std::size_t{1});
+    selector->showPopup();
+    selector->hidePopup();
+    QTRY_COMPARE(table.recordCount(), std::size_t{0});
 }
 
 void MainWindowIndexTest::synchronisationNeedsTheCodeAndRewritesTheDictionaries()
