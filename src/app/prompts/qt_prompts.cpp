@@ -50,7 +50,11 @@ private:
 void QtPrompts::message(const QString &text)
 {
     const ProgressAside aside(progress_);
-    QMessageBox::information(parent_, QApplication::applicationDisplayName(), text);
+    // The program's error texts begin so: they get the error icon, the rest the information one.
+    if (text.startsWith(QStringLiteral("ERROR: ")))
+        QMessageBox::critical(parent_, QApplication::applicationDisplayName(), text);
+    else
+        QMessageBox::information(parent_, QApplication::applicationDisplayName(), text);
 }
 
 bool QtPrompts::question(const QString &caption, const QString &text)

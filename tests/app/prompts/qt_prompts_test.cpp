@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +15,7 @@ class QtPromptsTest : public QObject {
 private slots:
     void inputBoxIsWideEnoughForItsCaption();
     void runDialogTellsWhetherTheDialogEndedWithOk();
+    void errorTextsGetTheErrorIcon();
 };
 
 void QtPromptsTest::inputBoxIsWideEnoughForItsCaption()
@@ -46,6 +48,27 @@ void QtPromptsTest::runDialogTellsWhetherTheDialogEndedWithOk()
         });
         QCOMPARE(prompts.runDialog(dialog), ok);
         QVERIFY(modal);
+    }
+}
+
+void QtPromptsTest::errorTextsGetTheErrorIcon()
+{
+    QtPrompts prompts(nullptr);
+    const std::pair<QString, QMessageBox::Icon> cases[] = {
+        {QStringLiteral("ERROR: Файл a.pls не найден."), QMessageBox::Critical},
+        {QStringLiteral("Словари загружены."), QMessageBox::Information},
+    };
+    for (const auto &[text, icon] : cases) {
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    shown = box->icon();
+                    box->accept();
+                }
+        });
+        prompts.message(text);
+        QCOMPARE(shown, icon);
     }
 }
 
