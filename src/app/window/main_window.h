@@ -373,6 +373,7 @@ private:
     QString chooseTransferTarget(const QString &title);
     std::optional<exchange::TransferScope> transferScope(const QString &question);
     bool stepMoveOnDisk(bool back);
+    void forgetUnreachableMoves();
     void wireExchangeImport();
     void wireExchangeStandard();
     /// A file read that says its transcriptions are X-SAMPA: asks whether to make them IPA.

@@ -115,6 +115,15 @@ bool MainWindow::stepMoveOnDisk(bool back)
     return true;
 }
 
+// A move the history can no longer undo or redo (its steps dropped, or a new change made after
+// its undo) lets go of the target's bytes it kept.
+void MainWindow::forgetUnreachableMoves()
+{
+    std::erase_if(movesOnDisk_, [this](const MoveOnDisk &move) {
+        return !history_.canReach(move.before) || !history_.canReach(move.after);
+    });
+}
+
 void MainWindow::ImportPLSMenuItemClick()
 {
     const QString path = prompts_.openFileName({QStringLiteral("Открыть словарь PLS"),

@@ -23,7 +23,10 @@ void MainWindow::wireUndo()
     DBGrid1->addAction(separator);
     DBGrid1->addAction(menu_->action(QStringLiteral("UndoMenuItem")));
     DBGrid1->addAction(redo);
-    history_.setChangeHandler([this] { updateUndoItems(); });
+    history_.setChangeHandler([this] {
+        forgetUnreachableMoves();
+        updateUndoItems();
+    });
     updateUndoItems();
 }
 

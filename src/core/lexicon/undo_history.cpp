@@ -57,6 +57,14 @@ std::uint64_t UndoHistory::stateId() const
     return done_.empty() ? baseId_ : done_.back().id;
 }
 
+bool UndoHistory::canReach(std::uint64_t state) const
+{
+    const auto has = [state](const std::vector<Step> &steps) {
+        return std::any_of(steps.begin(), steps.end(), [state](const Step &step) { return step.id == state; });
+    };
+    return state == stateId() || state == baseId_ || has(done_) || has(undone_);
+}
+
 void UndoHistory::undo()
 {
     move(done_, undone_, true);

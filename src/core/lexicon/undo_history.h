@@ -47,6 +47,8 @@ public:
     /// notes it on saving can tell when undo or redo has brought the saved records back. Ids are
     /// never given twice.
     std::uint64_t stateId() const;
+    /// Whether undo and redo can still bring the table to the state with this id.
+    bool canReach(std::uint64_t state) const;
     /// Bytes the kept steps take: their records and bookkeeping.
     std::size_t byteSize() const { return bytes_; }
     std::size_t undoCount() const { return done_.size(); }

@@ -301,12 +301,15 @@ TEST_F(UndoHistoryTest, TheStateIdComesBackWithTheSameRecords)
     EXPECT_NE(edited, saved);
     h.undo();
     EXPECT_EQ(h.stateId(), saved);
+    EXPECT_TRUE(h.canReach(edited));
     h.redo();
     EXPECT_EQ(h.stateId(), edited);
     h.undo();
     editWord(t, 0, "x"); // the same records again, but through a new change
     EXPECT_NE(h.stateId(), saved);
     EXPECT_NE(h.stateId(), edited);
+    EXPECT_TRUE(h.canReach(saved));
+    EXPECT_FALSE(h.canReach(edited)); // what could be redone was dropped
 }
 
 TEST_F(UndoHistoryTest, EmptyingTheTableOrLoadingPastABreakForgetsEverything)
@@ -330,13 +333,16 @@ TEST(UndoHistory, TheOldestStepsGoWhenTheBudgetIsSpent)
 {
     RecordTable t(lexiconLayout());
     fill(t);
-    UndoHistory h(t, 4096);
-    const std::string longPhoneme(600, 'x');
+    UndoHistory h(t, 2048);
+    const auto start = h.stateId();
+    const std::string longPhoneme(90, 'x'); // typed values are cut at the field's width of 100
     for (std::size_t i = 0; i < 20; ++i)
         editWord(t, i % 6, longPhoneme + std::to_string(i));
-    EXPECT_LE(h.byteSize(), 4096u);
+    EXPECT_LE(h.byteSize(), 2048u);
     EXPECT_GT(h.undoCount(), 0u);
     EXPECT_LT(h.undoCount(), 20u);
+    EXPECT_FALSE(h.canReach(start)); // the states of the dropped steps are gone for good
+    EXPECT_TRUE(h.canReach(h.stateId()));
     const std::string last = snapshot(t);
     while (h.canUndo())
         h.undo();
