@@ -1,5 +1,6 @@
 #include "app/application/application.h"
 
+#include "app/application/button_texts.h"
 #include "app/application/guarded_application.h"
 #include "app/window/main_window.h"
 #include "app/application/program_icon.h"
@@ -23,6 +24,8 @@ int runApplication(int argc, char **argv)
     if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    ButtonTexts buttonTexts;
+    QApplication::installTranslator(&buttonTexts);
 
     wordforms::WordFormsModule DataModule2;
     QtPrompts prompts(nullptr);
