@@ -355,6 +355,7 @@ private:
     // --- The lexicon check ---
     void wireCheck();
     void runCheck();
+    void refreshCheckIfStale();
     void CheckFindingActivated(const check::Finding &finding);
     /// The picked safe fixes of the findings shown, as one undoable step; then checks again.
     void applyCheckFixes(const check::FindingFixes::Pick &pick, const std::string &stepName);
@@ -473,6 +474,8 @@ private:
     CheckFindingsView *CheckView = nullptr;
     // The engine "Проверка словаря" checks for (its name; empty for any).
     QString checkEngine_;
+    // The history's state the findings shown were found in; none before the first check.
+    std::optional<std::uint64_t> checkedState_;
     StressChoiceList *StressChoice = nullptr;
     StressChoiceList *AliasChoice = nullptr;
 

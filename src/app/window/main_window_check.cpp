@@ -54,6 +54,7 @@ void MainWindow::runCheck()
         const BusyCursor busy(feedback_);
         findings = check::LexiconCheck(options).run(Table1);
     }
+    checkedState_ = history_.stateId();
     const bool errors = check::hasErrors(findings);
     const std::size_t count = findings.size();
     CheckView->showFindings(std::move(findings), [this](const check::Finding &finding) {
@@ -64,6 +65,14 @@ void MainWindow::runCheck()
                           : QStringLiteral("Проверка словаря: найдено %1%2.")
                                 .arg(count)
                                 .arg(errors ? QStringLiteral(", есть ошибки") : QString()));
+}
+
+// The findings follow the lexicon while their page is in sight: after an edit, an undo or a
+// redo, and when the page comes back after changes made elsewhere.
+void MainWindow::refreshCheckIfStale()
+{
+    if (checkedState_ && PageControl1->currentWidget() == TabSheet3 && history_.stateId() != *checkedState_)
+        runCheck();
 }
 
 void MainWindow::CheckFindingActivated(const check::Finding &finding)

@@ -182,6 +182,7 @@ void MainWindow::PageControl1Change()
     DBNavigator2->setTable(duplicates ? &DoubleTable : &Table2);
     ToolBar2->setVisible(duplicates);
     ToolBar2->setEnabled(duplicates);
+    refreshCheckIfStale();
 }
 
 } // namespace lexorama::app

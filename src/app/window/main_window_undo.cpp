@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QTimer>
 
 namespace lexorama::app {
 
@@ -26,6 +27,8 @@ void MainWindow::wireUndo()
     history_.setChangeHandler([this] {
         forgetUnreachableMoves();
         updateUndoItems();
+        // After the command that made the change, which may itself check again.
+        QTimer::singleShot(0, this, &MainWindow::refreshCheckIfStale);
     });
     updateUndoItems();
 }

@@ -35,6 +35,7 @@ private slots:
 
     void findingsShowOnTheirPageAndFilterBySeverity();
     void aFixIsOneUndoableStepAndTheListIsRenewed();
+    void findingsFollowChangesMadeElsewhere();
     void doubleClickGoesToTheRecord();
     void theChosenEngineIsRemembered();
 
@@ -108,6 +109,23 @@ void MainWindowCheckTest::aFixIsOneUndoableStepAndTheListIsRenewed()
     QCOMPARE(f->window->menuAction(QStringLiteral("UndoMenuItem"))->text(), QStringLiteral("Отменить: исправление TXT-MIXED"));
     f->window->menuAction(QStringLiteral("UndoMenuItem"))->trigger();
     QCOMPARE(word(0), "к\x6fт");
+    QTRY_VERIFY(codes().contains(QStringLiteral("TXT-MIXED"))); // the list follows the undo
+}
+
+void MainWindowCheckTest::findingsFollowChangesMadeElsewhere()
+{
+    check();
+    auto *pages = f->window->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    pages->setCurrentIndex(0);
+    lexicon::RecordTable &table = f->window->Table1;
+    table.moveTo(0);
+    table.edit();
+    table.setText(lexicon::Grapheme, "кот"); // no Latin look-alike any more
+    table.post();
+    QCoreApplication::processEvents();
+    QVERIFY(codes().contains(QStringLiteral("TXT-MIXED"))); // not looked at while out of sight
+    pages->setCurrentWidget(f->window->findChild<QWidget *>(QStringLiteral("TabSheet3")));
+    QVERIFY(!codes().contains(QStringLiteral("TXT-MIXED")));
 }
 
 void MainWindowCheckTest::doubleClickGoesToTheRecord()
