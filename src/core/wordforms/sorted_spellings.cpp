@@ -15,18 +15,25 @@ namespace {
 constexpr char kYoAsChar = static_cast<char>(cp1251::kYo);
 constexpr char kYeAsChar = '\xE5';
 
+/// The text a zlib stream holds. Every page of it is written once: the string is given room
+/// for many times the stream at the start (room never written costs no memory) and grows by
+/// small steps within it, where growing by large steps would clear, and copy on the next
+/// step, megabytes the text does not fill (page faults are much of the load time).
 std::string inflated(std::string_view stream)
 {
+    constexpr std::size_t kStep = 1 << 16;
+    constexpr std::size_t kRoomPerStreamByte = 8; // the names lists hold about five times their stream
     z_stream z{};
     if (inflateInit(&z) != Z_OK)
         throw std::runtime_error("zlib could not start");
     z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.data()));
     z.avail_in = static_cast<uInt>(stream.size());
     std::string out;
+    out.reserve(stream.size() * kRoomPerStreamByte + kStep);
     int status = Z_OK;
     while (status == Z_OK) {
         const std::size_t done = out.size();
-        out.resize(done + std::max<std::size_t>(stream.size() * 4, 1 << 16));
+        out.resize(done + kStep);
         z.next_out = reinterpret_cast<Bytef *>(out.data() + done);
         z.avail_out = static_cast<uInt>(out.size() - done);
         status = inflate(&z, Z_NO_FLUSH);
