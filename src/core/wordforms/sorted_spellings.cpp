@@ -1,5 +1,6 @@
 #include "wordforms/sorted_spellings.h"
 
+#include "common/huge_pages.h"
 #include "wordforms/cp1251.h"
 
 #include <zlib.h>
@@ -16,9 +17,9 @@ constexpr char kYoAsChar = static_cast<char>(cp1251::kYo);
 constexpr char kYeAsChar = '\xE5';
 
 /// The text a zlib stream holds. Every page of it is written once: the string is given room
-/// for many times the stream at the start (room never written costs no memory) and grows by
-/// small steps within it, where growing by large steps would clear, and copy on the next
-/// step, megabytes the text does not fill (page faults are much of the load time).
+/// for many times the stream at the start, in huge pages (room never written costs no memory),
+/// and grows by small steps within it, where growing by large steps would clear, and copy on
+/// the next step, megabytes the text does not fill (page faults are much of the load time).
 std::string inflated(std::string_view stream)
 {
     constexpr std::size_t kStep = 1 << 16;
@@ -29,7 +30,7 @@ std::string inflated(std::string_view stream)
     z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.data()));
     z.avail_in = static_cast<uInt>(stream.size());
     std::string out;
-    out.reserve(stream.size() * kRoomPerStreamByte + kStep);
+    reserveWithHugePages(out, stream.size() * kRoomPerStreamByte + kStep);
     int status = Z_OK;
     while (status == Z_OK) {
         const std::size_t done = out.size();
