@@ -805,6 +805,7 @@ RuleMatcher::RuleMatcher() : RuleMatcher(RuleList{}) {}
 
 RuleMatcher::Table::Table(const RuleList &list)
 {
+    rules.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (const auto entry = list.entry(i)) {
             CompiledRule rule;
