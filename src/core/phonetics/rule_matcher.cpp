@@ -152,15 +152,17 @@ std::uint32_t selectiveKey(std::string_view literal)
 constexpr std::size_t kGrowthFactor = 64;
 constexpr std::size_t kTextFloor = 64 * 1024;
 
+/// A compiled rule; what trying it reads comes first, so that it shares few cache lines.
 struct CompiledRule {
-    std::size_t line = 0;
-    std::string pattern;
-    std::string replacement;
-    /// Compiled at start-up, but for a reduction rule or a fixed pattern when PCRE2 is first
-    /// needed for it.
-    mutable pcre2_code *code = nullptr;
     std::string error;
+    bool plain = false;
+    bool literalAtStart = false; // the literal must begin the text
+    bool literalAtEnd = false;   // the literal must end the text
+    bool plainCaseless = false;  // a plain literal with ASCII letters: compared on lowered text
+    bool atStart = false;
+    bool atEnd = false;
     std::string literal;
+    std::string replacement;
     /// The text every match begins with, for a pattern compiled anchored: it is tried only
     /// where that text occurs. Empty for a pattern searched the usual way.
     std::string lead;
@@ -168,12 +170,11 @@ struct CompiledRule {
     std::optional<ReductionRule> reduction;
     /// Set for a pattern decided one character at a time, also found without PCRE2.
     std::optional<FixedPattern> fixed;
-    bool plain = false;
-    bool literalAtStart = false; // the literal must begin the text
-    bool literalAtEnd = false;   // the literal must end the text
-    bool plainCaseless = false;  // a plain literal with ASCII letters: compared on lowered text
-    bool atStart = false;
-    bool atEnd = false;
+    /// Compiled at start-up, but for a reduction rule or a fixed pattern when PCRE2 is first
+    /// needed for it.
+    mutable pcre2_code *code = nullptr;
+    std::size_t line = 0;
+    std::string pattern;
     std::bitset<kKeyIds> writes;  // the key characters its replacement holds
     std::uint32_t key = 0;        // index into the presence bits: a letter or a pair of letters
     bool hasKey = false;          // false: the rule is tried on every text
@@ -203,17 +204,16 @@ struct LetterMap {
 };
 
 /// What is read of every candidate rule, kept apart from the rules so that skipping one
-/// touches little memory: its presence key, its letter map and, for a pattern searched with
-/// PCRE2, the length and first bytes of the literal text it needs (a plain literal rule and a
-/// letter map look for their text themselves).
+/// touches little memory (a quarter of a cache line): its letter map and, for a pattern
+/// searched with PCRE2, the length and first bytes of the literal text it needs (a plain
+/// literal rule and a letter map look for their text themselves). Its presence key needs no
+/// look: a rule becomes a candidate only when its key has appeared.
 struct HotRule {
-    std::uint32_t key = 0;
     std::uint32_t group = UINT32_MAX; // the letter map it is part of
-    bool hasKey = false;
+    std::uint16_t literalSize = 0;
     bool atStart = false;
     bool atEnd = false;
-    std::uint16_t literalSize = 0;
-    char literal[10] = {};
+    char literal[8] = {};
 
     /// Whether the literal may stand in text where the rule needs it.
     bool mayOccur(std::string_view text) const;
@@ -828,8 +828,6 @@ RuleMatcher::Table::Table(const RuleList &list)
                     rule.pattern.find("\\C") == std::string::npos;
     for (const CompiledRule &rule : rules) {
         HotRule h;
-        h.key = rule.key;
-        h.hasKey = rule.hasKey;
         h.group = rule.group == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(rule.group);
         if (!rule.plain && rule.error.empty() && rule.literal.size() <= UINT16_MAX) {
             h.atStart = rule.literalAtStart;
@@ -908,7 +906,7 @@ void RuleMatcher::apply(std::string &text) const
             m.candidates[w] &= m.candidates[w] - 1;
             const std::size_t r = w * 64 + bit;
             const HotRule &hot = t.hot[r];
-            if ((hot.hasKey && !m.presence.has(hot.key)) || !hot.mayOccur(text))
+            if (!hot.mayOccur(text))
                 continue;
             if (hot.group != UINT32_MAX) {
                 const LetterMap &map = t.letterMaps[hot.group];
