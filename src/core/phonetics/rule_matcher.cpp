@@ -149,6 +149,24 @@ std::uint32_t selectiveKey(std::string_view literal)
     return firstIsLetters ? 0 : letters != 0 ? letters : keyed;
 }
 
+static_assert(KeyPresence::kSize <= UINT16_MAX, "a key fits HotRule::confirmKey");
+
+/// The last pair of key characters in literal other than key, or 0.
+std::uint32_t confirmingKey(std::string_view literal, std::uint32_t key)
+{
+    std::uint32_t found = 0;
+    std::size_t i = 0;
+    std::size_t previous = literal.empty() ? 0 : keyId(decode(literal, i));
+    while (i < literal.size()) {
+        const std::size_t id = keyId(decode(literal, i));
+        const auto pair = static_cast<std::uint32_t>(KeyPresence::kSingles + previous * kKeyIds + id);
+        if (previous != 0 && id != 0 && pair != key)
+            found = pair;
+        previous = id;
+    }
+    return found;
+}
+
 constexpr std::size_t kGrowthFactor = 64;
 constexpr std::size_t kTextFloor = 64 * 1024;
 
@@ -177,6 +195,7 @@ struct CompiledRule {
     std::string pattern;
     std::bitset<kKeyIds> writes;  // the key characters its replacement holds
     std::uint32_t key = 0;        // index into the presence bits: a letter or a pair of letters
+    std::uint32_t confirmKey = 0; // another pair of its literal, or 0 (HotRule)
     bool hasKey = false;          // false: the rule is tried on every text
     bool literalIsKey = false;    // the literal is exactly its key letters
     std::size_t group = SIZE_MAX; // the letter map this rule is part of
@@ -204,16 +223,19 @@ struct LetterMap {
 };
 
 /// What is read of every candidate rule, kept apart from the rules so that skipping one
-/// touches little memory (a quarter of a cache line): its letter map and, for a pattern
-/// searched with PCRE2, the length and first bytes of the literal text it needs (a plain
-/// literal rule and a letter map look for their text themselves). Its presence key needs no
-/// look: a rule becomes a candidate only when its key has appeared.
+/// touches little memory (a quarter of a cache line): its letter map, a second key of its
+/// literal text and, for a pattern searched with PCRE2, the length and first bytes of that
+/// text (a plain literal rule and a letter map look for their text themselves). Its presence
+/// key needs no look: a rule becomes a candidate only when its key has appeared.
 struct HotRule {
     std::uint32_t group = UINT32_MAX; // the letter map it is part of
     std::uint16_t literalSize = 0;
+    /// Another pair of key characters in the literal, or 0: a text that has never held it
+    /// cannot hold the literal, told by one bit where the search reads the text.
+    std::uint16_t confirmKey = 0;
     bool atStart = false;
     bool atEnd = false;
-    char literal[8] = {};
+    char literal[6] = {};
 
     /// Whether the literal may stand in text where the rule needs it.
     bool mayOccur(std::string_view text) const;
@@ -395,6 +417,7 @@ void RuleMatcher::Table::index(std::uint32_t ruleIndex)
     rule.hasKey = true;
     if (first == 0) { // the literal starts with IPA text ("ˈɛ#фе"): a pair of letters in it
         rule.key = better;
+        rule.confirmKey = confirmingKey(rule.literal, rule.key);
         return;
     }
     const std::size_t afterFirst = i;
@@ -403,6 +426,7 @@ void RuleMatcher::Table::index(std::uint32_t ruleIndex)
     rule.literalIsKey = (second == 0 ? afterFirst : i) == rule.literal.size();
     if (better != 0)
         rule.key = better;
+    rule.confirmKey = confirmingKey(rule.literal, rule.key);
 }
 
 void RuleMatcher::Table::indexKeys()
@@ -414,9 +438,13 @@ void RuleMatcher::Table::indexKeys()
     for (std::size_t k = 0; k < KeyPresence::kSize; ++k)
         keyStart[k + 1] += keyStart[k];
     keyRules.assign(keyStart.back(), 0);
+    std::vector<bool> confirming(KeyPresence::kSize);
+    for (const CompiledRule &rule : rules)
+        if (rule.confirmKey != 0)
+            confirming[rule.confirmKey] = true;
     untrackedKeys.assign((KeyPresence::kSize + 63) / 64, 0);
     for (std::size_t k = 0; k < KeyPresence::kSize; ++k)
-        if (keyStart[k] == keyStart[k + 1])
+        if (keyStart[k] == keyStart[k + 1] && !confirming[k])
             untrackedKeys[k / 64] |= std::uint64_t{1} << (k % 64);
     std::vector<std::uint32_t> next(keyStart.begin(), keyStart.end() - 1);
     for (std::uint32_t r = 0; r < rules.size(); ++r)
@@ -829,6 +857,7 @@ RuleMatcher::Table::Table(const RuleList &list)
     for (const CompiledRule &rule : rules) {
         HotRule h;
         h.group = rule.group == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(rule.group);
+        h.confirmKey = static_cast<std::uint16_t>(rule.confirmKey);
         if (!rule.plain && rule.error.empty() && rule.literal.size() <= UINT16_MAX) {
             h.atStart = rule.literalAtStart;
             h.atEnd = rule.literalAtEnd;
@@ -906,7 +935,7 @@ void RuleMatcher::apply(std::string &text) const
             m.candidates[w] &= m.candidates[w] - 1;
             const std::size_t r = w * 64 + bit;
             const HotRule &hot = t.hot[r];
-            if (!hot.mayOccur(text))
+            if ((hot.confirmKey != 0 && !m.presence.has(hot.confirmKey)) || !hot.mayOccur(text))
                 continue;
             if (hot.group != UINT32_MAX) {
                 const LetterMap &map = t.letterMaps[hot.group];
