@@ -118,8 +118,9 @@ int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, s
                                      std::string &warnings) {
         if (utf8::findInvalid(word) != std::string::npos)
             warnings += "warning: the text is not valid UTF-8: " + word + '\n';
-        const std::string stressed = guide ? autoStressed(*guide, word, warnings) : word;
-        text += bulk ? t.CreateCurrentPhoneme(stressed) : t.Phoneme(stressed);
+        const std::string stressed = guide ? autoStressed(*guide, word, warnings) : std::string();
+        const std::string_view input = guide ? stressed : word;
+        text += bulk ? t.CreateCurrentPhoneme(input) : t.Phoneme(input);
         text += '\n';
     };
     try {

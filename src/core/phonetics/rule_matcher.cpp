@@ -914,12 +914,15 @@ RuleMatcher RuleMatcher::workerCopy() const
     return copy;
 }
 
-void RuleMatcher::apply(std::string &text) const
+bool RuleMatcher::keepsUtf8() const { return impl_->table->keepsUtf8; }
+
+void RuleMatcher::apply(std::string &text, Input input) const
 {
     const Impl &m = *impl_;
     const Table &t = *m.table;
     m.limit = textLimit(text.size());
-    m.utf8Known = false;
+    m.utf8Known = input == Input::ValidUtf8;
+    m.utf8 = m.utf8Known;
     m.reductionTextRead = false;
     if (!m.isUtf8(text)) { // stray bytes: PCRE2 passes over them, so the plain way decides
         m.applyInOrder(text);

@@ -184,9 +184,12 @@ std::string Transcriber::PhonemeStr(std::string_view text) const
 
 void Transcriber::convert(std::string &text) const
 {
-    workRuleMatcher_.apply(text);
+    // Checked once for both lists: rules that keep valid UTF-8 valid hand it on to the fixes.
+    using Input = RuleMatcher::Input;
+    const bool valid = utf8::findInvalid(text) == std::string::npos;
+    workRuleMatcher_.apply(text, valid ? Input::ValidUtf8 : Input::Unchecked);
     std::erase(text, '#');
-    workFixMatcher_.apply(text);
+    workFixMatcher_.apply(text, valid && workRuleMatcher_.keepsUtf8() ? Input::ValidUtf8 : Input::Unchecked);
 }
 
 std::string Transcriber::Phoneme(std::string_view word) const
