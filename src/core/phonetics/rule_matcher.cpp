@@ -224,9 +224,9 @@ struct LetterMap {
 
 /// What is read of every candidate rule, kept apart from the rules so that skipping one
 /// touches little memory (a quarter of a cache line): its letter map, a second key of its
-/// literal text and, for a pattern searched with PCRE2, the length and first bytes of that
-/// text (a plain literal rule and a letter map look for their text themselves). Its presence
-/// key needs no look: a rule becomes a candidate only when its key has appeared.
+/// literal text, and the length and first bytes of that text (but for a letter map, which
+/// looks for its letters itself, and a literal compared without regard to ASCII case). Its
+/// presence key needs no look: a rule becomes a candidate only when its key has appeared.
 struct HotRule {
     std::uint32_t group = UINT32_MAX; // the letter map it is part of
     std::uint16_t literalSize = 0;
@@ -858,9 +858,9 @@ RuleMatcher::Table::Table(const RuleList &list)
         HotRule h;
         h.group = rule.group == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(rule.group);
         h.confirmKey = static_cast<std::uint16_t>(rule.confirmKey);
-        if (!rule.plain && rule.error.empty() && rule.literal.size() <= UINT16_MAX) {
-            h.atStart = rule.literalAtStart;
-            h.atEnd = rule.literalAtEnd;
+        if (rule.group == SIZE_MAX && !rule.plainCaseless && rule.error.empty() && rule.literal.size() <= UINT16_MAX) {
+            h.atStart = rule.plain ? rule.atStart : rule.literalAtStart;
+            h.atEnd = rule.plain ? rule.atEnd : rule.literalAtEnd;
             h.literalSize = static_cast<std::uint16_t>(rule.literal.size());
             rule.literal.copy(h.literal, sizeof h.literal);
         }
