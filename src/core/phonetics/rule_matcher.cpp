@@ -149,7 +149,7 @@ std::uint32_t selectiveKey(std::string_view literal)
     return firstIsLetters ? 0 : letters != 0 ? letters : keyed;
 }
 
-static_assert(KeyPresence::kSize <= UINT16_MAX, "a key fits HotRule::confirmKey");
+static_assert(KeyPresence::kSize <= UINT16_MAX, "a key fits Table::confirmKeys");
 
 /// The last pair of key characters in literal other than key, or 0.
 std::uint32_t confirmingKey(std::string_view literal, std::uint32_t key)
@@ -195,7 +195,7 @@ struct CompiledRule {
     std::string pattern;
     std::bitset<kKeyIds> writes;  // the key characters its replacement holds
     std::uint32_t key = 0;        // index into the presence bits: a letter or a pair of letters
-    std::uint32_t confirmKey = 0; // another pair of its literal, or 0 (HotRule)
+    std::uint32_t confirmKey = 0; // another pair of its literal, or 0 (Table::confirmKeys)
     bool hasKey = false;          // false: the rule is tried on every text
     bool literalIsKey = false;    // the literal is exactly its key letters
     std::size_t group = SIZE_MAX; // the letter map this rule is part of
@@ -222,20 +222,18 @@ struct LetterMap {
     bool onlyCyrillic = true; // every such letter is Cyrillic: begins with 0xD0 or 0xD1
 };
 
-/// What is read of every candidate rule, kept apart from the rules so that skipping one
-/// touches little memory (a quarter of a cache line): its letter map, a second key of its
-/// literal text, and the length and first bytes of that text (but for a letter map, which
-/// looks for its letters itself, and a literal compared without regard to ASCII case). Its
-/// presence key needs no look: a rule becomes a candidate only when its key has appeared.
+/// What is read of a candidate rule that its confirming key (Table::confirmKeys) lets
+/// through, kept apart from the rules so that skipping one touches little memory (a quarter
+/// of a cache line): its letter map, and the length and first bytes of its literal text (but
+/// for a letter map, which looks for its letters itself, and a literal compared without
+/// regard to ASCII case). Its presence key needs no look: a rule becomes a candidate only when
+/// its key has appeared.
 struct HotRule {
     std::uint32_t group = UINT32_MAX; // the letter map it is part of
     std::uint16_t literalSize = 0;
-    /// Another pair of key characters in the literal, or 0: a text that has never held it
-    /// cannot hold the literal, told by one bit where the search reads the text.
-    std::uint16_t confirmKey = 0;
     bool atStart = false;
     bool atEnd = false;
-    char literal[6] = {};
+    char literal[8] = {};
 
     /// Whether the literal may stand in text where the rule needs it.
     bool mayOccur(std::string_view text) const;
@@ -255,6 +253,10 @@ struct RuleMatcher::Table {
     /// The keys no rule has, as KeyPresence bits.
     std::vector<std::uint64_t> untrackedKeys;
     std::vector<LetterMap> letterMaps;
+    /// Per rule, another pair of key characters in its literal, or 0: a text that has never
+    /// held it cannot hold the literal, told by one bit. The first thing read of a candidate,
+    /// in two bytes a rule so that it stays in the nearest cache.
+    std::vector<std::uint16_t> confirmKeys;
     std::vector<HotRule> hot;
     pcre2_match_context *matchContext = nullptr;
     /// Per rule: 0 until it is first searched, then 1 when the JIT compiled it, 2 when not.
@@ -857,7 +859,6 @@ RuleMatcher::Table::Table(const RuleList &list)
     for (const CompiledRule &rule : rules) {
         HotRule h;
         h.group = rule.group == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(rule.group);
-        h.confirmKey = static_cast<std::uint16_t>(rule.confirmKey);
         if (rule.group == SIZE_MAX && !rule.plainCaseless && rule.error.empty() && rule.literal.size() <= UINT16_MAX) {
             h.atStart = rule.plain ? rule.atStart : rule.literalAtStart;
             h.atEnd = rule.plain ? rule.atEnd : rule.literalAtEnd;
@@ -865,6 +866,7 @@ RuleMatcher::Table::Table(const RuleList &list)
             rule.literal.copy(h.literal, sizeof h.literal);
         }
         hot.push_back(h);
+        confirmKeys.push_back(static_cast<std::uint16_t>(rule.confirmKey));
     }
     jitState = std::make_unique<std::atomic<std::uint8_t>[]>(rules.size());
     matchContext = pcre2_match_context_create(nullptr);
@@ -937,8 +939,10 @@ void RuleMatcher::apply(std::string &text, Input input) const
             const std::size_t bit = static_cast<std::size_t>(std::countr_zero(m.candidates[w]));
             m.candidates[w] &= m.candidates[w] - 1;
             const std::size_t r = w * 64 + bit;
+            if (const std::uint16_t confirmKey = t.confirmKeys[r]; confirmKey != 0 && !m.presence.has(confirmKey))
+                continue;
             const HotRule &hot = t.hot[r];
-            if ((hot.confirmKey != 0 && !m.presence.has(hot.confirmKey)) || !hot.mayOccur(text))
+            if (!hot.mayOccur(text))
                 continue;
             if (hot.group != UINT32_MAX) {
                 const LetterMap &map = t.letterMaps[hot.group];

@@ -222,11 +222,14 @@ TEST(RuleMatcherDifferentialTest, UserTables)
         "[а-в]б=Z\n", "[^\\sа]б=Z\n", "[]а]=Z\n", "[^]а]б=Z\n", "\\s=_\n", "(*nlb:а)б=Z\n",
         "(*plb:аб)в(*nla:г)=Z\n", "<w>(*pla:аб)а=Z\n", "а(*pla:\\s)=Z\n", "[a-c]б=Z\n", "\\-а=Z\n",
         "x(*pla:Y)=Z\n", "б(*nla:а)</w>=Z\n", "(*plb:[^а])а=Z\n",
+        // a pair of the literal other than its key appears only through an earlier rule, alone
+        // or in a letter map, or only across the edge of a replacement
+        "г=в\nабв=Z\n", "г=в\nд=е\nабв=Z\n", "г=бв\nабв=Z\n", "аг=а#\nб(*pla:#)=Z\n",
         // patterns that are not UTF-8: a lone continuation byte matches inside a character
         "\xB0=Z\n", "[\xB0]=Z\n", "а\xD0=Z\n", "(*pla:\xB0)=Z\n"};
     const char *const texts[] = {"", "а", "аа", "А", "ааа", "аба", "АБ", "а б", "а#б", "`а", "а`", "#а#", "AB", "ab",
                                  "баа", "аб аб", "оба", "Аа", "а\tб", "а\nб", "абвг", "xyz", "XYб", "-аб", "]а",
-                                 "вб", "гб", "Cб", "аб", "б"};
+                                 "вб", "гб", "Cб", "аб", "б", "абг", "аг", "абаг"};
     for (const char *table : tables) {
         SCOPED_TRACE(table);
         const BothPasses passes(loaded(table));
