@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <compare>
 #include <stdexcept>
 
 namespace lexorama::wordforms {
@@ -46,6 +47,24 @@ std::string inflated(std::string_view stream)
     return out;
 }
 
+/// keyOf(spelling) compared with key, byte by byte as std::string compares, without making
+/// the key: the search compares a line at every step.
+std::strong_ordering compareKeyOf(std::string_view spelling, std::string_view key)
+{
+    std::size_t k = 0;
+    for (const char c : spelling) {
+        if (c == '\'')
+            continue;
+        if (k == key.size())
+            return std::strong_ordering::greater;
+        const auto mine = static_cast<unsigned char>(c == kYoAsChar ? kYeAsChar : c);
+        const auto wanted = static_cast<unsigned char>(key[k++]);
+        if (mine != wanted)
+            return mine <=> wanted;
+    }
+    return k == key.size() ? std::strong_ordering::equal : std::strong_ordering::less;
+}
+
 } // namespace
 
 SortedSpellings::SortedSpellings(std::string_view zlibStream) : text_(inflated(zlibStream)) {}
@@ -82,13 +101,13 @@ std::vector<std::string_view> SortedSpellings::find(std::string_view key) const
         const std::size_t mid = lo + (hi - lo) / 2;
         const std::size_t newline = mid == 0 ? std::string::npos : text_.rfind('\n', mid - 1);
         const std::size_t start = newline == std::string::npos ? 0 : std::max(lo, newline + 1);
-        if (keyOf(lineAt(start)) < key)
+        if (compareKeyOf(lineAt(start), key) < 0)
             lo = nextLine(start);
         else
             hi = start;
     }
     std::vector<std::string_view> found;
-    for (std::size_t start = lo; start < text_.size() && keyOf(lineAt(start)) == key; start = nextLine(start))
+    for (std::size_t start = lo; start < text_.size() && compareKeyOf(lineAt(start), key) == 0; start = nextLine(start))
         found.push_back(lineAt(start));
     return found;
 }
