@@ -225,15 +225,15 @@ struct LetterMap {
 /// What is read of a candidate rule that its confirming key (Table::confirmKeys) lets
 /// through, kept apart from the rules so that skipping one touches little memory (a quarter
 /// of a cache line): its letter map, and the length and first bytes of its literal text (but
-/// for a letter map, which looks for its letters itself, and a literal compared without
-/// regard to ASCII case). Its presence key needs no look: a rule becomes a candidate only when
-/// its key has appeared.
+/// for a letter map, which looks for its letters itself). Its presence key needs no look: a
+/// rule becomes a candidate only when its key has appeared.
 struct HotRule {
     std::uint32_t group = UINT32_MAX; // the letter map it is part of
     std::uint16_t literalSize = 0;
     bool atStart = false;
     bool atEnd = false;
-    char literal[8] = {};
+    bool caseless = false; // the literal is lowered and ASCII letters compare without regard to case
+    char literal[7] = {};
 
     /// Whether the literal may stand in text where the rule needs it.
     bool mayOccur(std::string_view text) const;
@@ -660,11 +660,12 @@ bool HotRule::mayOccur(std::string_view text) const
     if (text.size() < literalSize)
         return false;
     const std::string_view prefix(literal, std::min<std::size_t>(literalSize, sizeof literal));
+    auto standsAt = [&](std::size_t at) { return caseless ? equalsAt(text, at, prefix) : literalAt(text, at, prefix); };
     if (atStart)
-        return literalAt(text, 0, prefix);
+        return standsAt(0);
     if (atEnd)
-        return literalAt(text, text.size() - literalSize, prefix);
-    return findLiteral(text, prefix) != std::string_view::npos;
+        return standsAt(text.size() - literalSize);
+    return (caseless ? findCaseless(text, prefix, 0) : findLiteral(text, prefix)) != std::string_view::npos;
 }
 
 bool RuleMatcher::Impl::applyRule(const CompiledRule &rule, std::string &text) const
@@ -859,9 +860,10 @@ RuleMatcher::Table::Table(const RuleList &list)
     for (const CompiledRule &rule : rules) {
         HotRule h;
         h.group = rule.group == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(rule.group);
-        if (rule.group == SIZE_MAX && !rule.plainCaseless && rule.error.empty() && rule.literal.size() <= UINT16_MAX) {
+        if (rule.group == SIZE_MAX && rule.error.empty() && rule.literal.size() <= UINT16_MAX) {
             h.atStart = rule.plain ? rule.atStart : rule.literalAtStart;
             h.atEnd = rule.plain ? rule.atEnd : rule.literalAtEnd;
+            h.caseless = rule.plainCaseless;
             h.literalSize = static_cast<std::uint16_t>(rule.literal.size());
             rule.literal.copy(h.literal, sizeof h.literal);
         }
