@@ -225,11 +225,13 @@ TEST(RuleMatcherDifferentialTest, UserTables)
         // a pair of the literal other than its key appears only through an earlier rule, alone
         // or in a letter map, or only across the edge of a replacement
         "г=в\nабв=Z\n", "г=в\nд=е\nабв=Z\n", "г=бв\nабв=Z\n", "аг=а#\nб(*pla:#)=Z\n",
+        // plain literals with ASCII letters, compared without regard to case, anchored or not
+        "<w>Xy=Z\nаB</w>=Q\nkб=W\n",
         // patterns that are not UTF-8: a lone continuation byte matches inside a character
         "\xB0=Z\n", "[\xB0]=Z\n", "а\xD0=Z\n", "(*pla:\xB0)=Z\n"};
     const char *const texts[] = {"", "а", "аа", "А", "ааа", "аба", "АБ", "а б", "а#б", "`а", "а`", "#а#", "AB", "ab",
                                  "баа", "аб аб", "оба", "Аа", "а\tб", "а\nб", "абвг", "xyz", "XYб", "-аб", "]а",
-                                 "вб", "гб", "Cб", "аб", "б", "абг", "аг", "абаг"};
+                                 "вб", "гб", "Cб", "аб", "б", "абг", "аг", "абаг", "xYаb", "Kб"};
     for (const char *table : tables) {
         SCOPED_TRACE(table);
         const BothPasses passes(loaded(table));
