@@ -67,9 +67,13 @@ std::string prepare(std::string_view word, Preparation how)
     out.reserve(word.size());
     for (std::size_t i = 0; i < word.size();) {
         const auto b0 = static_cast<unsigned char>(word[i]);
-        if (i + 1 < word.size() && isLowerCyrillic(b0, static_cast<unsigned char>(word[i + 1]))) {
-            out.append(word.data() + i, 2); // stays as it is
-            i += 2;
+        std::size_t run = i; // lower-case Cyrillic letters stay as they are: copied as one run
+        while (run + 1 < word.size() &&
+               isLowerCyrillic(static_cast<unsigned char>(word[run]), static_cast<unsigned char>(word[run + 1])))
+            run += 2;
+        if (run > i) {
+            out.append(word.data() + i, run - i);
+            i = run;
             continue;
         }
         const std::size_t n = b0 < 0x80 ? 1 : b0 < 0xC2 ? 0 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : b0 < 0xF5 ? 4 : 0;
