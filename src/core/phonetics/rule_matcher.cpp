@@ -203,7 +203,11 @@ struct CompiledRule {
 
 /// A run of consecutive rules that each replace one letter everywhere (the base rules of a
 /// table). Applied in one pass over the text, with the same result as one rule after the
-/// other: no replacement holds a character a later rule of the run looks for.
+/// other: no replacement holds a character a later rule of the run looks for. A rule that
+/// replaces a letter only where it begins or ends the text ("<w>е", "о</w>") may be part of
+/// the run, before the letter's own rule: the pass sees the letter at the text's edge exactly
+/// when that rule would, since no rule before it in the run removes a letter (which could
+/// bring another to the edge).
 struct LetterMap {
     /// What one letter becomes, with the keys that text brings along wherever it stands.
     struct Replacement {
@@ -211,15 +215,36 @@ struct LetterMap {
         std::vector<std::uint32_t> keys; // its characters and the pairs inside it
         std::size_t firstId = 0;         // key ids of its first and last character
         std::size_t lastId = 0;
+        std::size_t rule = 0;            // the rule it comes from
     };
     std::size_t first = 0;
     std::size_t last = 0;
     std::vector<Replacement> replacements;
-    /// Per key id: 1 + the index of the letter's replacement, 0 for a letter the map keeps.
+    /// Per key id: 1 + the index of the letter's replacement, 0 for a letter the map keeps;
+    /// everywhere, and where the letter is the text's first or last character.
     std::array<std::uint8_t, kKeyIds> slot{};
+    std::array<std::uint8_t, kKeyIds> startSlot{};
+    std::array<std::uint8_t, kKeyIds> endSlot{};
     /// Per byte: whether a letter the map replaces begins with it.
     std::array<bool, 256> leads{};
     bool onlyCyrillic = true; // every such letter is Cyrillic: begins with 0xD0 or 0xD1
+
+    /// The replacement slot of the letter with key id `id` when it is the text's first and/or
+    /// last character: of the rules that take it there, the first in table order.
+    std::uint8_t slotAt(std::size_t id, bool atFirst, bool atLast) const
+    {
+        std::uint8_t chosen = slot[id];
+        if (!atFirst && !atLast)
+            return chosen;
+        auto earlier = [&](std::uint8_t s) {
+            return s != 0 && (chosen == 0 || replacements[s - 1u].rule < replacements[chosen - 1u].rule);
+        };
+        if (atFirst && earlier(startSlot[id]))
+            chosen = startSlot[id];
+        if (atLast && earlier(endSlot[id]))
+            chosen = endSlot[id];
+        return chosen;
+    }
 };
 
 /// What is read of a candidate rule that its confirming key (Table::confirmKeys) lets
@@ -687,17 +712,25 @@ void RuleMatcher::Impl::applyInOrder(std::string &text) const
 
 void RuleMatcher::Table::buildLetterMaps()
 {
-    auto fits = [](const CompiledRule &r) {
-        return r.plain && !r.atStart && !r.atEnd && r.hasKey && r.literalIsKey && r.key < KeyPresence::kSingles;
+    auto oneLetter = [](const CompiledRule &r) {
+        return r.plain && !(r.atStart && r.atEnd) && r.hasKey && r.literalIsKey && r.key < KeyPresence::kSingles;
     };
     for (std::size_t i = 0; i < rules.size();) {
         std::size_t j = i;
-        std::bitset<kKeyIds> letters; // the letters the run so far replaces
-        std::bitset<kKeyIds> written; // what its replacements may hold
-        while (j < rules.size() && fits(rules[j]) && !letters[rules[j].key] && !written[rules[j].key]) {
-            letters.set(rules[j].key);
+        std::bitset<kKeyIds> everywhere, atStart, atEnd; // the letters the run so far replaces, and where
+        std::bitset<kKeyIds> written;                     // what its replacements may hold
+        bool removes = false;                             // a replacement so far is empty
+        auto joins = [&](const CompiledRule &r) {
+            if (!oneLetter(r) || everywhere[r.key] || written[r.key])
+                return false;
+            if (r.atStart || r.atEnd)
+                return !removes && !(r.atStart ? atStart : atEnd)[r.key];
+            return true;
+        };
+        for (; j < rules.size() && j - i < UINT8_MAX && joins(rules[j]); ++j) { // a slot holds 255
+            (rules[j].atStart ? atStart : rules[j].atEnd ? atEnd : everywhere).set(rules[j].key);
             written |= rules[j].writes;
-            ++j;
+            removes = removes || rules[j].replacement.empty();
         }
         if (j - i >= 2) {
             LetterMap &map = letterMaps.emplace_back();
@@ -705,7 +738,9 @@ void RuleMatcher::Table::buildLetterMaps()
             map.last = j - 1;
             for (std::size_t k = i; k < j; ++k) {
                 map.replacements.push_back(replacementOf(rules[k].replacement));
-                map.slot[rules[k].key] = static_cast<std::uint8_t>(map.replacements.size());
+                map.replacements.back().rule = k;
+                auto &slots = rules[k].atStart ? map.startSlot : rules[k].atEnd ? map.endSlot : map.slot;
+                slots[rules[k].key] = static_cast<std::uint8_t>(map.replacements.size());
                 const auto lead = static_cast<unsigned char>(rules[k].literal[0]);
                 map.leads[lead] = true;
                 map.onlyCyrillic = map.onlyCyrillic && (lead & 0xFE) == 0xD0;
@@ -787,7 +822,8 @@ bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) 
         if (i >= n)
             break;
         std::size_t length = 1;
-        const std::uint8_t slot = map.slot[keyAt(bytes, i, n, length)];
+        const std::size_t id = keyAt(bytes, i, n, length);
+        const std::uint8_t slot = map.slotAt(id, i == 0, i + length == n);
         if (slot == 0) {
             i += length;
             continue;
@@ -811,7 +847,7 @@ bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) 
         if (i < n && previousId != 0) { // the next character, when the map keeps it
             std::size_t nextLength = 1;
             const std::size_t nextId = keyAt(bytes, i, n, nextLength);
-            if (nextId != 0 && map.slot[nextId] == 0)
+            if (nextId != 0 && map.slotAt(nextId, false, i + nextLength == n) == 0)
                 presence.notePair(previousId, nextId, appeared);
         }
     }

@@ -225,13 +225,19 @@ TEST(RuleMatcherDifferentialTest, UserTables)
         // a pair of the literal other than its key appears only through an earlier rule, alone
         // or in a letter map, or only across the edge of a replacement
         "г=в\nабв=Z\n", "г=в\nд=е\nабв=Z\n", "г=бв\nабв=Z\n", "аг=а#\nб(*pla:#)=Z\n",
+        // one-letter rules at the text's start or end among the one-letter rules: in either
+        // order, after a rule that removes a letter, writing what a later rule looks for,
+        // bringing a pair along
+        "<w>а=X\nа=Y\nб=Z\n", "а</w>=X\n<w>а=W\nа=Y\n", "<w>а=W\nа</w>=X\nа=Y\n", "-=\n<w>а=X\nа=Y\n",
+        "<w>а=X\nб=\nа=Y\n", "а=\nб</w>=X\nб=Y\n", "<w>а=б\nб=Z\n", "<w>а=#\nа=Y\n#б=Q\n",
+        "а</w>=#\nб=в\nв#=Q\n", "<w>а=#а#\nа=Y\n",
         // plain literals with ASCII letters, compared without regard to case, anchored or not
         "<w>Xy=Z\nаB</w>=Q\nkб=W\n",
         // patterns that are not UTF-8: a lone continuation byte matches inside a character
         "\xB0=Z\n", "[\xB0]=Z\n", "а\xD0=Z\n", "(*pla:\xB0)=Z\n"};
     const char *const texts[] = {"", "а", "аа", "А", "ааа", "аба", "АБ", "а б", "а#б", "`а", "а`", "#а#", "AB", "ab",
                                  "баа", "аб аб", "оба", "Аа", "а\tб", "а\nб", "абвг", "xyz", "XYб", "-аб", "]а",
-                                 "вб", "гб", "Cб", "аб", "б", "абг", "аг", "абаг", "xYаb", "Kб"};
+                                 "вб", "гб", "Cб", "аб", "б", "абг", "аг", "абаг", "xYаb", "Kб", "-а", "ба", "бба", "аб-"};
     for (const char *table : tables) {
         SCOPED_TRACE(table);
         const BothPasses passes(loaded(table));
