@@ -104,6 +104,14 @@ std::string prepare(std::string_view word, Preparation how)
     return out;
 }
 
+/// A built-in list compiled once per process and kept to its end: every transcriber shares
+/// it (with scratch space of its own), and the process ends without unmapping its JIT code
+/// one mapping at a time.
+const RuleMatcher &compiledForever(const RuleList &list)
+{
+    return *new RuleMatcher(list);
+}
+
 } // namespace
 
 const RuleList &Transcriber::builtInRules()
@@ -126,10 +134,12 @@ Transcriber::Transcriber()
 
 void Transcriber::loadBuiltIn()
 {
+    static const RuleMatcher &builtInRuleMatcher = compiledForever(builtInRules());
+    static const RuleMatcher &builtInFixMatcher = compiledForever(builtInFixes());
     workRules_ = builtInRules();
     workFixes_ = builtInFixes();
-    workRuleMatcher_ = RuleMatcher(workRules_);
-    workFixMatcher_ = RuleMatcher(workFixes_);
+    workRuleMatcher_ = builtInRuleMatcher.workerCopy();
+    workFixMatcher_ = builtInFixMatcher.workerCopy();
 }
 
 void Transcriber::copyWorkToAlt()
