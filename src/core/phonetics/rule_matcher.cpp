@@ -339,7 +339,10 @@ struct RuleMatcher::Impl {
 
     /// After a rule (index after) changed the text; the old text is in scratch.
     void noteChange(std::string_view text, std::size_t after) const;
+    /// Makes the rules of key that come after rule `after` candidates.
     void mark(std::uint32_t key, std::size_t after) const;
+    /// Makes every rule of key a candidate.
+    void markAll(std::uint32_t key) const;
     bool applyLetterMap(const LetterMap &map, std::string &text) const;
     [[noreturn]] void reportGrowthInMap(const LetterMap &map, std::string text) const;
     bool applyRule(const CompiledRule &rule, std::string &text) const;
@@ -481,9 +484,20 @@ void RuleMatcher::Table::indexKeys()
 
 void RuleMatcher::Impl::mark(std::uint32_t key, std::size_t after) const
 {
-    for (std::uint32_t i = table->keyStart[key]; i < table->keyStart[key + 1]; ++i)
-        if (const std::uint32_t r = table->keyRules[i]; after == SIZE_MAX || r > after)
-            candidates[r / 64] |= std::uint64_t{1} << (r % 64);
+    // A key's rules are in table order: those after `after` are the last ones.
+    const std::uint32_t first = table->keyStart[key];
+    for (std::uint32_t i = table->keyStart[key + 1]; i > first && table->keyRules[i - 1] > after; --i) {
+        const std::uint32_t r = table->keyRules[i - 1];
+        candidates[r / 64] |= std::uint64_t{1} << (r % 64);
+    }
+}
+
+void RuleMatcher::Impl::markAll(std::uint32_t key) const
+{
+    for (std::uint32_t i = table->keyStart[key]; i < table->keyStart[key + 1]; ++i) {
+        const std::uint32_t r = table->keyRules[i];
+        candidates[r / 64] |= std::uint64_t{1} << (r % 64);
+    }
 }
 
 void RuleMatcher::Impl::noteChange(std::string_view text, std::size_t after) const
@@ -971,7 +985,7 @@ void RuleMatcher::apply(std::string &text, Input input) const
     m.candidates = t.always;
     const bool keyed = !t.keyRules.empty(); // a fix list of IPA text has no keys to track
     if (keyed)
-        m.presence.reset(text, [&](std::uint32_t key) { m.mark(key, SIZE_MAX); });
+        m.presence.reset(text, [&](std::uint32_t key) { m.markAll(key); });
     for (std::size_t w = 0; w < t.words; ++w) {
         while (m.candidates[w] != 0) {
             const std::size_t bit = static_cast<std::size_t>(std::countr_zero(m.candidates[w]));
