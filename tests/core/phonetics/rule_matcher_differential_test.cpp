@@ -130,15 +130,19 @@ std::string randomReplacement(std::mt19937 &random)
     return replacement;
 }
 
-/// A user table: random patterns mixed with runs of one-character rules.
+/// A user table: random patterns mixed with runs of one-character rules, a few of them only
+/// at the text's start or end.
 std::string randomTable(std::mt19937 &random)
 {
     const char *const singles[] = {"а", "б", "о", "О", "#", " ", "`", "-", "е"};
+    const char *const anchors[][2] = {{"", ""}, {"", ""}, {"", ""}, {"<w>", ""}, {"", "</w>"}};
     std::string table = ";random\n";
     for (int n = std::uniform_int_distribution<int>(1, 8)(random); n > 0; --n) {
         if (std::uniform_int_distribution<int>(0, 1)(random) == 0) {
-            for (int k = std::uniform_int_distribution<int>(2, 5)(random); k > 0; --k)
-                table += pick(random, singles) + ("=" + randomReplacement(random)) + "\n";
+            for (int k = std::uniform_int_distribution<int>(2, 5)(random); k > 0; --k) {
+                const auto &[before, after] = anchors[std::uniform_int_distribution<std::size_t>(0, 4)(random)];
+                table += before + pick(random, singles) + after + "=" + randomReplacement(random) + "\n";
+            }
         } else {
             table += randomPattern(random) + "=" + randomReplacement(random) + "\n";
         }
