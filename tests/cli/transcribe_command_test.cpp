@@ -36,8 +36,8 @@ TEST(TranscribeCommand, ReadsAbbreviationsAndNames)
     EXPECT_EQ(r.out, "ɛmɡɛˈu\nʂɐpˈɛn\n");
 }
 
-// Piped words are transcribed in batches on several threads; the answers keep the order of
-// the words across batches and threads.
+// Piped words are transcribed in batches, with --parallel on several threads; the answers
+// keep the order of the words across batches and threads.
 TEST(TranscribeCommand, ManyPipedWordsKeepTheirOrder)
 {
     const std::pair<const char *, const char *> words[] = {
@@ -47,10 +47,13 @@ TEST(TranscribeCommand, ManyPipedWordsKeepTheirOrder)
         input += std::string(words[i % 5].first) + (i % 7 == 0 ? "\r\n" : "\n");
         expected += std::string(words[i % 5].second) + "\n";
     }
-    const CliRun r = runCliWithStdin(input, {"transcribe"});
-    EXPECT_EQ(r.code, Success);
-    EXPECT_TRUE(r.out == expected) << "the output differs (" << r.out.size() << " bytes, " << expected.size()
-                                   << " expected)";
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"transcribe"}, {"transcribe", "--parallel"}}) {
+        SCOPED_TRACE(args.back());
+        const CliRun r = runCliWithStdin(input, args);
+        EXPECT_EQ(r.code, Success);
+        EXPECT_TRUE(r.out == expected) << "the output differs (" << r.out.size() << " bytes, " << expected.size()
+                                       << " expected)";
+    }
 }
 
 // A rule that fails on one word of a long piped list stops there: every word before it is
@@ -67,10 +70,16 @@ TEST(TranscribeCommand, RuleErrorInALaterBatchStopsAtItsWord)
     input += "б\n";
     for (int i = 0; i < 5'000; ++i)
         input += "а\n";
-    const CliRun r = runCliWithStdin(input, {"transcribe", "--rules", dir.file("rules.txt")});
-    EXPECT_EQ(r.code, BadInput);
-    EXPECT_TRUE(r.out == expected) << r.out.size() << " bytes written, " << expected.size() << " expected";
-    EXPECT_NE(r.err.find("строке 1"), std::string::npos) << r.err.substr(0, 200);
+    const std::vector<std::string> oneThread{"transcribe", "--rules", dir.file("rules.txt")};
+    std::vector<std::string> parallel = oneThread;
+    parallel.push_back("--parallel");
+    for (const std::vector<std::string> &args : {oneThread, parallel}) {
+        SCOPED_TRACE(args.back());
+        const CliRun r = runCliWithStdin(input, args);
+        EXPECT_EQ(r.code, BadInput);
+        EXPECT_TRUE(r.out == expected) << r.out.size() << " bytes written, " << expected.size() << " expected";
+        EXPECT_NE(r.err.find("строке 1"), std::string::npos) << r.err.substr(0, 200);
+    }
 }
 
 TEST(TranscribeCommand, UserRuleAndFixFiles)

@@ -23,7 +23,7 @@ const std::vector<Command> &commands()
         {"convert", "convert IN.pls OUT.pls|OUT.lst|OUT.dic|OUT.txt [--no-bom] | "
                      "convert IN.pls OUT.pls --standard [--alphabet ipa|x-sampa] [--engine polly|azure|google|espeak-ng]", convertCommand},
         {"say", "say [--list-voices] [--voice NAME] [--rate R] [--ipa] [--wav OUT.wav] [--phonemes] TEXT", sayCommand},
-        {"transcribe", "transcribe [--bulk] [--auto-stress [--dictionary FILE.zlib]] [--rules FILE] [--fixes FILE] [WORD...]",
+        {"transcribe", "transcribe [--bulk] [--auto-stress [--dictionary FILE.zlib]] [--rules FILE] [--fixes FILE] [--parallel] [WORD...]",
          transcribeCommand},
         {"stress", "stress [--dictionary FILE.zlib] [--rules FILE] [WORD...]", stressCommand},
         {"alias", "alias [WORD...]", aliasCommand},

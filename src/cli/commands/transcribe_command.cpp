@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t kBatchLines = 2048;
 
 constexpr std::string_view kUsage = "Usage: lexorama-cli transcribe [--bulk] [--auto-stress [--dictionary FILE.zlib]] "
-                                    "[--rules FILE] [--fixes FILE] [WORD...]\n";
+                                    "[--rules FILE] [--fixes FILE] [--parallel] [WORD...]\n";
 
 std::optional<phonetics::RuleList> readRuleFile(const std::string &path, std::ostream &err)
 {
@@ -58,13 +58,15 @@ std::string autoStressed(const wordforms::StressGuide &guide, const std::string 
 
 } // namespace
 
-/// transcribe [--bulk] [--auto-stress] [--rules FILE] [--fixes FILE] [WORD...]: one
+/// transcribe [--bulk] [--auto-stress] [--rules FILE] [--fixes FILE] [--parallel] [WORD...]: one
 /// transcription per word or per line of standard input (Phoneme; CreateCurrentPhoneme with
-/// --bulk); with --auto-stress the words the word-form dictionary is sure of get its stress first.
+/// --bulk); with --auto-stress the words the word-form dictionary is sure of get its stress
+/// first; with --parallel piped lines are transcribed on every processor.
 int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     bool bulk = false;
     bool autoStress = false;
+    bool parallel = false;
     std::optional<std::string> rulesFile, fixesFile, dictionaryFile;
     std::vector<std::string> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -72,6 +74,8 @@ int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, s
             bulk = true;
         } else if (args[i] == "--auto-stress") {
             autoStress = true;
+        } else if (args[i] == "--parallel") {
+            parallel = true;
         } else if (args[i] == "--rules" || args[i] == "--fixes" || args[i] == "--dictionary") {
             if (i + 1 >= args.size()) {
                 err << kUsage;
@@ -118,8 +122,9 @@ int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, s
                                      std::string &warnings) {
         if (utf8::findInvalid(word) != std::string::npos)
             warnings += "warning: the text is not valid UTF-8: " + word + '\n';
-        const std::string stressed = guide ? autoStressed(*guide, word, warnings) : word;
-        text += bulk ? t.CreateCurrentPhoneme(stressed) : t.Phoneme(stressed);
+        const std::string stressed = guide ? autoStressed(*guide, word, warnings) : std::string();
+        const std::string_view input = guide ? stressed : word;
+        text += bulk ? t.CreateCurrentPhoneme(input) : t.Phoneme(input);
         text += '\n';
     };
     try {
@@ -131,10 +136,12 @@ int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, s
                 out << text;
             }
         } else {
-            // Words typed at a terminal are answered one by one; piped ones in batches on
-            // every processor, each thread with its own copy of the compiled rules.
+            // Words typed at a terminal are answered one by one; piped ones in batches, on
+            // every processor with --parallel, each thread with its own copy of the compiled
+            // rules. (On one thread the same words take less processor time: the threads
+            // contend for the processors' shared caches and cores.)
             const bool typed = isatty(STDIN_FILENO) == 1;
-            const std::size_t threads = typed ? 1 : std::max(1u, std::thread::hardware_concurrency());
+            const std::size_t threads = typed || !parallel ? 1 : std::max(1u, std::thread::hardware_concurrency());
             std::vector<phonetics::Transcriber> copies;
             for (std::size_t t = 1; t < threads; ++t)
                 copies.push_back(transcriber.workerCopy());

@@ -14,6 +14,8 @@ void replaceAll(std::string &text, std::string_view from, std::string_view to)
 /// disappears from the replacement.
 void rewriteMarker(std::string &line, std::string_view marker, std::string_view anchor)
 {
+    if (line.find(marker) == std::string::npos) // most lines: nothing to take apart
+        return;
     const std::size_t eq = line.find('=');
     std::string pattern = line.substr(0, eq);
     std::string replacement = line.substr(eq + 1);

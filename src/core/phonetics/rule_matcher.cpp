@@ -149,18 +149,38 @@ std::uint32_t selectiveKey(std::string_view literal)
     return firstIsLetters ? 0 : letters != 0 ? letters : keyed;
 }
 
+static_assert(KeyPresence::kSize <= UINT16_MAX, "a key fits Table::confirmKeys");
+
+/// The last pair of key characters in literal other than key, or 0.
+std::uint32_t confirmingKey(std::string_view literal, std::uint32_t key)
+{
+    std::uint32_t found = 0;
+    std::size_t i = 0;
+    std::size_t previous = literal.empty() ? 0 : keyId(decode(literal, i));
+    while (i < literal.size()) {
+        const std::size_t id = keyId(decode(literal, i));
+        const auto pair = static_cast<std::uint32_t>(KeyPresence::kSingles + previous * kKeyIds + id);
+        if (previous != 0 && id != 0 && pair != key)
+            found = pair;
+        previous = id;
+    }
+    return found;
+}
+
 constexpr std::size_t kGrowthFactor = 64;
 constexpr std::size_t kTextFloor = 64 * 1024;
 
+/// A compiled rule; what trying it reads comes first, so that it shares few cache lines.
 struct CompiledRule {
-    std::size_t line = 0;
-    std::string pattern;
-    std::string replacement;
-    /// Compiled at start-up, but for a reduction rule or a fixed pattern when PCRE2 is first
-    /// needed for it.
-    mutable pcre2_code *code = nullptr;
     std::string error;
+    bool plain = false;
+    bool literalAtStart = false; // the literal must begin the text
+    bool literalAtEnd = false;   // the literal must end the text
+    bool plainCaseless = false;  // a plain literal with ASCII letters: compared on lowered text
+    bool atStart = false;
+    bool atEnd = false;
     std::string literal;
+    std::string replacement;
     /// The text every match begins with, for a pattern compiled anchored: it is tried only
     /// where that text occurs. Empty for a pattern searched the usual way.
     std::string lead;
@@ -168,14 +188,14 @@ struct CompiledRule {
     std::optional<ReductionRule> reduction;
     /// Set for a pattern decided one character at a time, also found without PCRE2.
     std::optional<FixedPattern> fixed;
-    bool plain = false;
-    bool literalAtStart = false; // the literal must begin the text
-    bool literalAtEnd = false;   // the literal must end the text
-    bool plainCaseless = false;  // a plain literal with ASCII letters: compared on lowered text
-    bool atStart = false;
-    bool atEnd = false;
+    /// Compiled at start-up, but for a reduction rule or a fixed pattern when PCRE2 is first
+    /// needed for it.
+    mutable pcre2_code *code = nullptr;
+    std::size_t line = 0;
+    std::string pattern;
     std::bitset<kKeyIds> writes;  // the key characters its replacement holds
     std::uint32_t key = 0;        // index into the presence bits: a letter or a pair of letters
+    std::uint32_t confirmKey = 0; // another pair of its literal, or 0 (Table::confirmKeys)
     bool hasKey = false;          // false: the rule is tried on every text
     bool literalIsKey = false;    // the literal is exactly its key letters
     std::size_t group = SIZE_MAX; // the letter map this rule is part of
@@ -183,7 +203,11 @@ struct CompiledRule {
 
 /// A run of consecutive rules that each replace one letter everywhere (the base rules of a
 /// table). Applied in one pass over the text, with the same result as one rule after the
-/// other: no replacement holds a character a later rule of the run looks for.
+/// other: no replacement holds a character a later rule of the run looks for. A rule that
+/// replaces a letter only where it begins or ends the text ("<w>е", "о</w>") may be part of
+/// the run, before the letter's own rule: the pass sees the letter at the text's edge exactly
+/// when that rule would, since no rule before it in the run removes a letter (which could
+/// bring another to the edge).
 struct LetterMap {
     /// What one letter becomes, with the keys that text brings along wherever it stands.
     struct Replacement {
@@ -191,29 +215,50 @@ struct LetterMap {
         std::vector<std::uint32_t> keys; // its characters and the pairs inside it
         std::size_t firstId = 0;         // key ids of its first and last character
         std::size_t lastId = 0;
+        std::size_t rule = 0;            // the rule it comes from
     };
     std::size_t first = 0;
     std::size_t last = 0;
     std::vector<Replacement> replacements;
-    /// Per key id: 1 + the index of the letter's replacement, 0 for a letter the map keeps.
+    /// Per key id: 1 + the index of the letter's replacement, 0 for a letter the map keeps;
+    /// everywhere, and where the letter is the text's first or last character.
     std::array<std::uint8_t, kKeyIds> slot{};
+    std::array<std::uint8_t, kKeyIds> startSlot{};
+    std::array<std::uint8_t, kKeyIds> endSlot{};
     /// Per byte: whether a letter the map replaces begins with it.
     std::array<bool, 256> leads{};
     bool onlyCyrillic = true; // every such letter is Cyrillic: begins with 0xD0 or 0xD1
+
+    /// The replacement slot of the letter with key id `id` when it is the text's first and/or
+    /// last character: of the rules that take it there, the first in table order.
+    std::uint8_t slotAt(std::size_t id, bool atFirst, bool atLast) const
+    {
+        std::uint8_t chosen = slot[id];
+        if (!atFirst && !atLast)
+            return chosen;
+        auto earlier = [&](std::uint8_t s) {
+            return s != 0 && (chosen == 0 || replacements[s - 1u].rule < replacements[chosen - 1u].rule);
+        };
+        if (atFirst && earlier(startSlot[id]))
+            chosen = startSlot[id];
+        if (atLast && earlier(endSlot[id]))
+            chosen = endSlot[id];
+        return chosen;
+    }
 };
 
-/// What is read of every candidate rule, kept apart from the rules so that skipping one
-/// touches little memory: its presence key, its letter map and, for a pattern searched with
-/// PCRE2, the length and first bytes of the literal text it needs (a plain literal rule and a
-/// letter map look for their text themselves).
+/// What is read of a candidate rule that its confirming key (Table::confirmKeys) lets
+/// through, kept apart from the rules so that skipping one touches little memory (a quarter
+/// of a cache line): its letter map, and the length and first bytes of its literal text (but
+/// for a letter map, which looks for its letters itself). Its presence key needs no look: a
+/// rule becomes a candidate only when its key has appeared.
 struct HotRule {
-    std::uint32_t key = 0;
     std::uint32_t group = UINT32_MAX; // the letter map it is part of
-    bool hasKey = false;
+    std::uint16_t literalSize = 0;
     bool atStart = false;
     bool atEnd = false;
-    std::uint16_t literalSize = 0;
-    char literal[10] = {};
+    bool caseless = false; // the literal is lowered and ASCII letters compare without regard to case
+    char literal[7] = {};
 
     /// Whether the literal may stand in text where the rule needs it.
     bool mayOccur(std::string_view text) const;
@@ -233,6 +278,10 @@ struct RuleMatcher::Table {
     /// The keys no rule has, as KeyPresence bits.
     std::vector<std::uint64_t> untrackedKeys;
     std::vector<LetterMap> letterMaps;
+    /// Per rule, another pair of key characters in its literal, or 0: a text that has never
+    /// held it cannot hold the literal, told by one bit. The first thing read of a candidate,
+    /// in two bytes a rule so that it stays in the nearest cache.
+    std::vector<std::uint16_t> confirmKeys;
     std::vector<HotRule> hot;
     pcre2_match_context *matchContext = nullptr;
     /// Per rule: 0 until it is first searched, then 1 when the JIT compiled it, 2 when not.
@@ -290,7 +339,10 @@ struct RuleMatcher::Impl {
 
     /// After a rule (index after) changed the text; the old text is in scratch.
     void noteChange(std::string_view text, std::size_t after) const;
+    /// Makes the rules of key that come after rule `after` candidates.
     void mark(std::uint32_t key, std::size_t after) const;
+    /// Makes every rule of key a candidate.
+    void markAll(std::uint32_t key) const;
     bool applyLetterMap(const LetterMap &map, std::string &text) const;
     [[noreturn]] void reportGrowthInMap(const LetterMap &map, std::string text) const;
     bool applyRule(const CompiledRule &rule, std::string &text) const;
@@ -395,6 +447,7 @@ void RuleMatcher::Table::index(std::uint32_t ruleIndex)
     rule.hasKey = true;
     if (first == 0) { // the literal starts with IPA text ("ˈɛ#фе"): a pair of letters in it
         rule.key = better;
+        rule.confirmKey = confirmingKey(rule.literal, rule.key);
         return;
     }
     const std::size_t afterFirst = i;
@@ -403,6 +456,7 @@ void RuleMatcher::Table::index(std::uint32_t ruleIndex)
     rule.literalIsKey = (second == 0 ? afterFirst : i) == rule.literal.size();
     if (better != 0)
         rule.key = better;
+    rule.confirmKey = confirmingKey(rule.literal, rule.key);
 }
 
 void RuleMatcher::Table::indexKeys()
@@ -414,9 +468,13 @@ void RuleMatcher::Table::indexKeys()
     for (std::size_t k = 0; k < KeyPresence::kSize; ++k)
         keyStart[k + 1] += keyStart[k];
     keyRules.assign(keyStart.back(), 0);
+    std::vector<bool> confirming(KeyPresence::kSize);
+    for (const CompiledRule &rule : rules)
+        if (rule.confirmKey != 0)
+            confirming[rule.confirmKey] = true;
     untrackedKeys.assign((KeyPresence::kSize + 63) / 64, 0);
     for (std::size_t k = 0; k < KeyPresence::kSize; ++k)
-        if (keyStart[k] == keyStart[k + 1])
+        if (keyStart[k] == keyStart[k + 1] && !confirming[k])
             untrackedKeys[k / 64] |= std::uint64_t{1} << (k % 64);
     std::vector<std::uint32_t> next(keyStart.begin(), keyStart.end() - 1);
     for (std::uint32_t r = 0; r < rules.size(); ++r)
@@ -426,9 +484,20 @@ void RuleMatcher::Table::indexKeys()
 
 void RuleMatcher::Impl::mark(std::uint32_t key, std::size_t after) const
 {
-    for (std::uint32_t i = table->keyStart[key]; i < table->keyStart[key + 1]; ++i)
-        if (const std::uint32_t r = table->keyRules[i]; after == SIZE_MAX || r > after)
-            candidates[r / 64] |= std::uint64_t{1} << (r % 64);
+    // A key's rules are in table order: those after `after` are the last ones.
+    const std::uint32_t first = table->keyStart[key];
+    for (std::uint32_t i = table->keyStart[key + 1]; i > first && table->keyRules[i - 1] > after; --i) {
+        const std::uint32_t r = table->keyRules[i - 1];
+        candidates[r / 64] |= std::uint64_t{1} << (r % 64);
+    }
+}
+
+void RuleMatcher::Impl::markAll(std::uint32_t key) const
+{
+    for (std::uint32_t i = table->keyStart[key]; i < table->keyStart[key + 1]; ++i) {
+        const std::uint32_t r = table->keyRules[i];
+        candidates[r / 64] |= std::uint64_t{1} << (r % 64);
+    }
 }
 
 void RuleMatcher::Impl::noteChange(std::string_view text, std::size_t after) const
@@ -630,11 +699,12 @@ bool HotRule::mayOccur(std::string_view text) const
     if (text.size() < literalSize)
         return false;
     const std::string_view prefix(literal, std::min<std::size_t>(literalSize, sizeof literal));
+    auto standsAt = [&](std::size_t at) { return caseless ? equalsAt(text, at, prefix) : literalAt(text, at, prefix); };
     if (atStart)
-        return literalAt(text, 0, prefix);
+        return standsAt(0);
     if (atEnd)
-        return literalAt(text, text.size() - literalSize, prefix);
-    return findLiteral(text, prefix) != std::string_view::npos;
+        return standsAt(text.size() - literalSize);
+    return (caseless ? findCaseless(text, prefix, 0) : findLiteral(text, prefix)) != std::string_view::npos;
 }
 
 bool RuleMatcher::Impl::applyRule(const CompiledRule &rule, std::string &text) const
@@ -656,17 +726,25 @@ void RuleMatcher::Impl::applyInOrder(std::string &text) const
 
 void RuleMatcher::Table::buildLetterMaps()
 {
-    auto fits = [](const CompiledRule &r) {
-        return r.plain && !r.atStart && !r.atEnd && r.hasKey && r.literalIsKey && r.key < KeyPresence::kSingles;
+    auto oneLetter = [](const CompiledRule &r) {
+        return r.plain && !(r.atStart && r.atEnd) && r.hasKey && r.literalIsKey && r.key < KeyPresence::kSingles;
     };
     for (std::size_t i = 0; i < rules.size();) {
         std::size_t j = i;
-        std::bitset<kKeyIds> letters; // the letters the run so far replaces
-        std::bitset<kKeyIds> written; // what its replacements may hold
-        while (j < rules.size() && fits(rules[j]) && !letters[rules[j].key] && !written[rules[j].key]) {
-            letters.set(rules[j].key);
+        std::bitset<kKeyIds> everywhere, atStart, atEnd; // the letters the run so far replaces, and where
+        std::bitset<kKeyIds> written;                     // what its replacements may hold
+        bool removes = false;                             // a replacement so far is empty
+        auto joins = [&](const CompiledRule &r) {
+            if (!oneLetter(r) || everywhere[r.key] || written[r.key])
+                return false;
+            if (r.atStart || r.atEnd)
+                return !removes && !(r.atStart ? atStart : atEnd)[r.key];
+            return true;
+        };
+        for (; j < rules.size() && j - i < UINT8_MAX && joins(rules[j]); ++j) { // a slot holds 255
+            (rules[j].atStart ? atStart : rules[j].atEnd ? atEnd : everywhere).set(rules[j].key);
             written |= rules[j].writes;
-            ++j;
+            removes = removes || rules[j].replacement.empty();
         }
         if (j - i >= 2) {
             LetterMap &map = letterMaps.emplace_back();
@@ -674,7 +752,9 @@ void RuleMatcher::Table::buildLetterMaps()
             map.last = j - 1;
             for (std::size_t k = i; k < j; ++k) {
                 map.replacements.push_back(replacementOf(rules[k].replacement));
-                map.slot[rules[k].key] = static_cast<std::uint8_t>(map.replacements.size());
+                map.replacements.back().rule = k;
+                auto &slots = rules[k].atStart ? map.startSlot : rules[k].atEnd ? map.endSlot : map.slot;
+                slots[rules[k].key] = static_cast<std::uint8_t>(map.replacements.size());
                 const auto lead = static_cast<unsigned char>(rules[k].literal[0]);
                 map.leads[lead] = true;
                 map.onlyCyrillic = map.onlyCyrillic && (lead & 0xFE) == 0xD0;
@@ -756,7 +836,8 @@ bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) 
         if (i >= n)
             break;
         std::size_t length = 1;
-        const std::uint8_t slot = map.slot[keyAt(bytes, i, n, length)];
+        const std::size_t id = keyAt(bytes, i, n, length);
+        const std::uint8_t slot = map.slotAt(id, i == 0, i + length == n);
         if (slot == 0) {
             i += length;
             continue;
@@ -780,7 +861,7 @@ bool RuleMatcher::Impl::applyLetterMap(const LetterMap &map, std::string &text) 
         if (i < n && previousId != 0) { // the next character, when the map keeps it
             std::size_t nextLength = 1;
             const std::size_t nextId = keyAt(bytes, i, n, nextLength);
-            if (nextId != 0 && map.slot[nextId] == 0)
+            if (nextId != 0 && map.slotAt(nextId, false, i + nextLength == n) == 0)
                 presence.notePair(previousId, nextId, appeared);
         }
     }
@@ -805,6 +886,7 @@ RuleMatcher::RuleMatcher() : RuleMatcher(RuleList{}) {}
 
 RuleMatcher::Table::Table(const RuleList &list)
 {
+    rules.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (const auto entry = list.entry(i)) {
             CompiledRule rule;
@@ -827,16 +909,16 @@ RuleMatcher::Table::Table(const RuleList &list)
                     rule.pattern.find("\\C") == std::string::npos;
     for (const CompiledRule &rule : rules) {
         HotRule h;
-        h.key = rule.key;
-        h.hasKey = rule.hasKey;
         h.group = rule.group == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(rule.group);
-        if (!rule.plain && rule.error.empty() && rule.literal.size() <= UINT16_MAX) {
-            h.atStart = rule.literalAtStart;
-            h.atEnd = rule.literalAtEnd;
+        if (rule.group == SIZE_MAX && rule.error.empty() && rule.literal.size() <= UINT16_MAX) {
+            h.atStart = rule.plain ? rule.atStart : rule.literalAtStart;
+            h.atEnd = rule.plain ? rule.atEnd : rule.literalAtEnd;
+            h.caseless = rule.plainCaseless;
             h.literalSize = static_cast<std::uint16_t>(rule.literal.size());
             rule.literal.copy(h.literal, sizeof h.literal);
         }
         hot.push_back(h);
+        confirmKeys.push_back(static_cast<std::uint16_t>(rule.confirmKey));
     }
     jitState = std::make_unique<std::atomic<std::uint8_t>[]>(rules.size());
     matchContext = pcre2_match_context_create(nullptr);
@@ -886,12 +968,15 @@ RuleMatcher RuleMatcher::workerCopy() const
     return copy;
 }
 
-void RuleMatcher::apply(std::string &text) const
+bool RuleMatcher::keepsUtf8() const { return impl_->table->keepsUtf8; }
+
+void RuleMatcher::apply(std::string &text, Input input) const
 {
     const Impl &m = *impl_;
     const Table &t = *m.table;
     m.limit = textLimit(text.size());
-    m.utf8Known = false;
+    m.utf8Known = input == Input::ValidUtf8;
+    m.utf8 = m.utf8Known;
     m.reductionTextRead = false;
     if (!m.isUtf8(text)) { // stray bytes: PCRE2 passes over them, so the plain way decides
         m.applyInOrder(text);
@@ -900,14 +985,16 @@ void RuleMatcher::apply(std::string &text) const
     m.candidates = t.always;
     const bool keyed = !t.keyRules.empty(); // a fix list of IPA text has no keys to track
     if (keyed)
-        m.presence.reset(text, [&](std::uint32_t key) { m.mark(key, SIZE_MAX); });
+        m.presence.reset(text, [&](std::uint32_t key) { m.markAll(key); });
     for (std::size_t w = 0; w < t.words; ++w) {
         while (m.candidates[w] != 0) {
             const std::size_t bit = static_cast<std::size_t>(std::countr_zero(m.candidates[w]));
             m.candidates[w] &= m.candidates[w] - 1;
             const std::size_t r = w * 64 + bit;
+            if (const std::uint16_t confirmKey = t.confirmKeys[r]; confirmKey != 0 && !m.presence.has(confirmKey))
+                continue;
             const HotRule &hot = t.hot[r];
-            if ((hot.hasKey && !m.presence.has(hot.key)) || !hot.mayOccur(text))
+            if (!hot.mayOccur(text))
                 continue;
             if (hot.group != UINT32_MAX) {
                 const LetterMap &map = t.letterMaps[hot.group];

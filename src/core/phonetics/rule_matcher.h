@@ -35,10 +35,17 @@ public:
     RuleMatcher(RuleMatcher &&) noexcept;
     RuleMatcher &operator=(RuleMatcher &&) noexcept;
 
+    /// What the caller knows of the text it passes to apply().
+    enum class Input { Unchecked, ValidUtf8 };
+
     /// Rewrites text with every rule in order. Throws RuleError when a rule whose pattern did
     /// not compile is reached, when a search hits the match limit, or when a rule makes the
-    /// text longer than textLimit.
-    void apply(std::string &text) const;
+    /// text longer than textLimit. An input known to be ValidUtf8 is not checked again.
+    void apply(std::string &text, Input input = Input::Unchecked) const;
+
+    /// Whether applying the rules to valid UTF-8 always leaves valid UTF-8: every replacement
+    /// is, and no pattern can match part of a character.
+    bool keepsUtf8() const;
 
     std::size_t ruleCount() const;
 

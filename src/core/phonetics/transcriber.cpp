@@ -67,9 +67,13 @@ std::string prepare(std::string_view word, Preparation how)
     out.reserve(word.size());
     for (std::size_t i = 0; i < word.size();) {
         const auto b0 = static_cast<unsigned char>(word[i]);
-        if (i + 1 < word.size() && isLowerCyrillic(b0, static_cast<unsigned char>(word[i + 1]))) {
-            out.append(word.data() + i, 2); // stays as it is
-            i += 2;
+        std::size_t run = i; // lower-case Cyrillic letters stay as they are: copied as one run
+        while (run + 1 < word.size() &&
+               isLowerCyrillic(static_cast<unsigned char>(word[run]), static_cast<unsigned char>(word[run + 1])))
+            run += 2;
+        if (run > i) {
+            out.append(word.data() + i, run - i);
+            i = run;
             continue;
         }
         const std::size_t n = b0 < 0x80 ? 1 : b0 < 0xC2 ? 0 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : b0 < 0xF5 ? 4 : 0;
@@ -100,6 +104,14 @@ std::string prepare(std::string_view word, Preparation how)
     return out;
 }
 
+/// A built-in list compiled once per process and kept to its end: every transcriber shares
+/// it (with scratch space of its own), and the process ends without unmapping its JIT code
+/// one mapping at a time.
+const RuleMatcher &compiledForever(const RuleList &list)
+{
+    return *new RuleMatcher(list);
+}
+
 } // namespace
 
 const RuleList &Transcriber::builtInRules()
@@ -122,10 +134,12 @@ Transcriber::Transcriber()
 
 void Transcriber::loadBuiltIn()
 {
+    static const RuleMatcher &builtInRuleMatcher = compiledForever(builtInRules());
+    static const RuleMatcher &builtInFixMatcher = compiledForever(builtInFixes());
     workRules_ = builtInRules();
     workFixes_ = builtInFixes();
-    workRuleMatcher_ = RuleMatcher(workRules_);
-    workFixMatcher_ = RuleMatcher(workFixes_);
+    workRuleMatcher_ = builtInRuleMatcher.workerCopy();
+    workFixMatcher_ = builtInFixMatcher.workerCopy();
 }
 
 void Transcriber::copyWorkToAlt()
@@ -184,9 +198,12 @@ std::string Transcriber::PhonemeStr(std::string_view text) const
 
 void Transcriber::convert(std::string &text) const
 {
-    workRuleMatcher_.apply(text);
+    // Checked once for both lists: rules that keep valid UTF-8 valid hand it on to the fixes.
+    using Input = RuleMatcher::Input;
+    const bool valid = utf8::findInvalid(text) == std::string::npos;
+    workRuleMatcher_.apply(text, valid ? Input::ValidUtf8 : Input::Unchecked);
     std::erase(text, '#');
-    workFixMatcher_.apply(text);
+    workFixMatcher_.apply(text, valid && workRuleMatcher_.keepsUtf8() ? Input::ValidUtf8 : Input::Unchecked);
 }
 
 std::string Transcriber::Phoneme(std::string_view word) const

@@ -1,10 +1,12 @@
 #include "wordforms/sorted_spellings.h"
 
+#include "common/huge_pages.h"
 #include "wordforms/cp1251.h"
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <compare>
 #include <stdexcept>
 
 namespace lexorama::wordforms {
@@ -15,18 +17,25 @@ namespace {
 constexpr char kYoAsChar = static_cast<char>(cp1251::kYo);
 constexpr char kYeAsChar = '\xE5';
 
+/// The text a zlib stream holds. Every page of it is written once: the string is given room
+/// for many times the stream at the start, in huge pages (room never written costs no memory),
+/// and grows by small steps within it, where growing by large steps would clear, and copy on
+/// the next step, megabytes the text does not fill (page faults are much of the load time).
 std::string inflated(std::string_view stream)
 {
+    constexpr std::size_t kStep = 1 << 16;
+    constexpr std::size_t kRoomPerStreamByte = 8; // the names lists hold about five times their stream
     z_stream z{};
     if (inflateInit(&z) != Z_OK)
         throw std::runtime_error("zlib could not start");
     z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.data()));
     z.avail_in = static_cast<uInt>(stream.size());
     std::string out;
+    reserveWithHugePages(out, stream.size() * kRoomPerStreamByte + kStep);
     int status = Z_OK;
     while (status == Z_OK) {
         const std::size_t done = out.size();
-        out.resize(done + std::max<std::size_t>(stream.size() * 4, 1 << 16));
+        out.resize(done + kStep);
         z.next_out = reinterpret_cast<Bytef *>(out.data() + done);
         z.avail_out = static_cast<uInt>(out.size() - done);
         status = inflate(&z, Z_NO_FLUSH);
@@ -36,6 +45,24 @@ std::string inflated(std::string_view stream)
     if (status != Z_STREAM_END)
         throw std::runtime_error("the names list is damaged (zlib stream cut short or broken)");
     return out;
+}
+
+/// keyOf(spelling) compared with key, byte by byte as std::string compares, without making
+/// the key: the search compares a line at every step.
+std::strong_ordering compareKeyOf(std::string_view spelling, std::string_view key)
+{
+    std::size_t k = 0;
+    for (const char c : spelling) {
+        if (c == '\'')
+            continue;
+        if (k == key.size())
+            return std::strong_ordering::greater;
+        const auto mine = static_cast<unsigned char>(c == kYoAsChar ? kYeAsChar : c);
+        const auto wanted = static_cast<unsigned char>(key[k++]);
+        if (mine != wanted)
+            return mine <=> wanted;
+    }
+    return k == key.size() ? std::strong_ordering::equal : std::strong_ordering::less;
 }
 
 } // namespace
@@ -74,13 +101,13 @@ std::vector<std::string_view> SortedSpellings::find(std::string_view key) const
         const std::size_t mid = lo + (hi - lo) / 2;
         const std::size_t newline = mid == 0 ? std::string::npos : text_.rfind('\n', mid - 1);
         const std::size_t start = newline == std::string::npos ? 0 : std::max(lo, newline + 1);
-        if (keyOf(lineAt(start)) < key)
+        if (compareKeyOf(lineAt(start), key) < 0)
             lo = nextLine(start);
         else
             hi = start;
     }
     std::vector<std::string_view> found;
-    for (std::size_t start = lo; start < text_.size() && keyOf(lineAt(start)) == key; start = nextLine(start))
+    for (std::size_t start = lo; start < text_.size() && compareKeyOf(lineAt(start), key) == 0; start = nextLine(start))
         found.push_back(lineAt(start));
     return found;
 }

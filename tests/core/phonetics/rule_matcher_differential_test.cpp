@@ -130,15 +130,19 @@ std::string randomReplacement(std::mt19937 &random)
     return replacement;
 }
 
-/// A user table: random patterns mixed with runs of one-character rules.
+/// A user table: random patterns mixed with runs of one-character rules, a few of them only
+/// at the text's start or end.
 std::string randomTable(std::mt19937 &random)
 {
     const char *const singles[] = {"а", "б", "о", "О", "#", " ", "`", "-", "е"};
+    const char *const anchors[][2] = {{"", ""}, {"", ""}, {"", ""}, {"<w>", ""}, {"", "</w>"}};
     std::string table = ";random\n";
     for (int n = std::uniform_int_distribution<int>(1, 8)(random); n > 0; --n) {
         if (std::uniform_int_distribution<int>(0, 1)(random) == 0) {
-            for (int k = std::uniform_int_distribution<int>(2, 5)(random); k > 0; --k)
-                table += pick(random, singles) + ("=" + randomReplacement(random)) + "\n";
+            for (int k = std::uniform_int_distribution<int>(2, 5)(random); k > 0; --k) {
+                const auto &[before, after] = anchors[std::uniform_int_distribution<std::size_t>(0, 4)(random)];
+                table += before + pick(random, singles) + after + "=" + randomReplacement(random) + "\n";
+            }
         } else {
             table += randomPattern(random) + "=" + randomReplacement(random) + "\n";
         }
@@ -222,11 +226,22 @@ TEST(RuleMatcherDifferentialTest, UserTables)
         "[а-в]б=Z\n", "[^\\sа]б=Z\n", "[]а]=Z\n", "[^]а]б=Z\n", "\\s=_\n", "(*nlb:а)б=Z\n",
         "(*plb:аб)в(*nla:г)=Z\n", "<w>(*pla:аб)а=Z\n", "а(*pla:\\s)=Z\n", "[a-c]б=Z\n", "\\-а=Z\n",
         "x(*pla:Y)=Z\n", "б(*nla:а)</w>=Z\n", "(*plb:[^а])а=Z\n",
+        // a pair of the literal other than its key appears only through an earlier rule, alone
+        // or in a letter map, or only across the edge of a replacement
+        "г=в\nабв=Z\n", "г=в\nд=е\nабв=Z\n", "г=бв\nабв=Z\n", "аг=а#\nб(*pla:#)=Z\n",
+        // one-letter rules at the text's start or end among the one-letter rules: in either
+        // order, after a rule that removes a letter, writing what a later rule looks for,
+        // bringing a pair along
+        "<w>а=X\nа=Y\nб=Z\n", "а</w>=X\n<w>а=W\nа=Y\n", "<w>а=W\nа</w>=X\nа=Y\n", "-=\n<w>а=X\nа=Y\n",
+        "<w>а=X\nб=\nа=Y\n", "а=\nб</w>=X\nб=Y\n", "<w>а=б\nб=Z\n", "<w>а=#\nа=Y\n#б=Q\n",
+        "а</w>=#\nб=в\nв#=Q\n", "<w>а=#а#\nа=Y\n",
+        // plain literals with ASCII letters, compared without regard to case, anchored or not
+        "<w>Xy=Z\nаB</w>=Q\nkб=W\n",
         // patterns that are not UTF-8: a lone continuation byte matches inside a character
         "\xB0=Z\n", "[\xB0]=Z\n", "а\xD0=Z\n", "(*pla:\xB0)=Z\n"};
     const char *const texts[] = {"", "а", "аа", "А", "ааа", "аба", "АБ", "а б", "а#б", "`а", "а`", "#а#", "AB", "ab",
                                  "баа", "аб аб", "оба", "Аа", "а\tб", "а\nб", "абвг", "xyz", "XYб", "-аб", "]а",
-                                 "вб", "гб", "Cб", "аб", "б"};
+                                 "вб", "гб", "Cб", "аб", "б", "абг", "аг", "абаг", "xYаb", "Kб", "-а", "ба", "бба", "аб-"};
     for (const char *table : tables) {
         SCOPED_TRACE(table);
         const BothPasses passes(loaded(table));
