@@ -458,10 +458,14 @@ def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "resources", "phonetics")
     from alphabet import ALPHABET_LINES
+    import hard_consonant_list
     for name, lines in (("rules.txt", rule_table()), ("fixes.txt", fix_list()),
                         ("alphabet.txt", ALPHABET_LINES)):
         with open(os.path.join(out_dir, name), "w", encoding="utf-8", newline="\n") as f:
             f.write("\n".join(lines) + "\n")
+    entries = loanwords.read_list(LOANWORD_LIST)
+    with open(os.path.join(out_dir, "hard_consonants.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(hard_consonant_list.text(hard_consonant_list.build(entries, loanwords.lemmas(entries))))
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 #include "phonetics/transcriber.h"
 
 #include "common/resources.h"
-#include "phonetics/capital_reading.h"
 #include "common/utf8.h"
+#include "phonetics/capital_reading.h"
+#include "phonetics/hard_consonant_list.h"
 
 #include <unicode/uchar.h>
 
@@ -124,6 +125,7 @@ void Transcriber::loadBuiltIn()
 {
     workRules_ = builtInRules();
     workFixes_ = builtInFixes();
+    workHardConsonants_ = HardConsonantList::builtIn();
     workRuleMatcher_ = RuleMatcher(workRules_);
     workFixMatcher_ = RuleMatcher(workFixes_);
 }
@@ -132,6 +134,7 @@ void Transcriber::copyWorkToAlt()
 {
     altRules_ = workRules_;
     altFixes_ = workFixes_;
+    altHardConsonants_ = workHardConsonants_;
     altRuleMatcher_ = workRuleMatcher_; // the same lists: share their compiled form
     altFixMatcher_ = workFixMatcher_;
 }
@@ -147,7 +150,13 @@ void Transcriber::applyUserRules(RuleList lines)
     }
     workRules_ = std::move(lines);
     workRuleMatcher_ = RuleMatcher(workRules_);
+    workHardConsonants_ = nullptr;
     toggleEnabled_ = true;
+}
+
+void Transcriber::useHardConsonants(std::shared_ptr<const HardConsonantList> list)
+{
+    workHardConsonants_ = std::move(list);
 }
 
 void Transcriber::applyUserFixes(RuleList lines)
@@ -163,6 +172,7 @@ void Transcriber::swapSets()
     std::swap(workFixes_, altFixes_);
     std::swap(workRuleMatcher_, altRuleMatcher_);
     std::swap(workFixMatcher_, altFixMatcher_);
+    std::swap(workHardConsonants_, altHardConsonants_);
 }
 
 Transcriber Transcriber::workerCopy() const
@@ -184,6 +194,8 @@ std::string Transcriber::PhonemeStr(std::string_view text) const
 
 void Transcriber::convert(std::string &text) const
 {
+    if (workHardConsonants_)
+        workHardConsonants_->apply(text);
     workRuleMatcher_.apply(text);
     std::erase(text, '#');
     workFixMatcher_.apply(text);
