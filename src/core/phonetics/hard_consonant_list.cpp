@@ -61,59 +61,68 @@ bool isChunk(std::string_view text, std::size_t i)
     return i >= 2 && (e == U'е' || e == U'Е') && !consonantSound(letterAt(text, i - 2)).empty();
 }
 
-/// The letters of a context side, "<" or ">" for a word boundary: at most kWidth.
+// A context packs into a number: six bits a character, 0 for none. The letters before, from
+// the one next to the consonant outwards, in bits 0-17; the letters after, from the one next to
+// the е onwards, in bits 18-35; the consonant in bits 36-41; bit 42 set for a stressed Е.
+constexpr char32_t kWordStart = U'<';
+constexpr char32_t kWordEnd = U'>';
+
+std::uint64_t code(char32_t c)
+{
+    if (c == kWordStart)
+        return 1;
+    if (c == kWordEnd)
+        return 2;
+    const char32_t l = russian::lower(c);
+    return l == U'ё' ? 3 : 4 + (l - U'а'); // а..я: 4..35
+}
+
+/// The characters of a context side, nearest to the chunk first: letters, "<" or ">".
 struct Side {
     std::array<char32_t, kWidth> chars{};
     std::size_t size = 0;
+
+    std::uint64_t packed(std::size_t n) const
+    {
+        std::uint64_t bits = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            bits |= code(chars[k]) << (6 * k);
+        return bits;
+    }
 };
 
-/// A lookup key built without allocating: "before chunk after", as a data line has it.
-class Key {
-public:
-    void clear() { size_ = 0; }
-    void add(char c) { bytes_[size_++] = c; }
-    void add(std::string_view s)
-    {
-        for (const char c : s)
-            add(c);
-    }
-    /// A side of the context: its letters (two bytes each) and boundary marks, "." for none.
-    void addSide(const char32_t *chars, std::size_t n)
-    {
-        if (n == 0)
-            add('.');
-        for (std::size_t k = 0; k < n; ++k) {
-            if (chars[k] < 0x80) {
-                add(static_cast<char>(chars[k]));
-            } else {
-                add(static_cast<char>(0xC0 | (chars[k] >> 6)));
-                add(static_cast<char>(0x80 | (chars[k] & 0x3F)));
-            }
-        }
-    }
-    std::string_view view() const { return {bytes_.data(), size_}; }
-
-private:
-    std::array<char, 2 * (2 * kWidth + 2) + 3> bytes_{};
-    std::size_t size_ = 0;
-};
-
-bool validSide(std::string_view side, char boundary, bool atStart)
+std::uint64_t pack(const Side &before, std::size_t a, char32_t consonant, bool stressed, const Side &after,
+                   std::size_t b)
 {
-    if (side == ".")
-        return true;
-    const std::u32string chars = utf8::decode(side);
-    if (chars.empty() || chars.size() > kWidth)
-        return false;
-    for (std::size_t k = 0; k < chars.size(); ++k) {
-        const bool edge = atStart ? k == 0 : k + 1 == chars.size();
-        if (chars[k] == static_cast<char32_t>(boundary) ? !edge : !russian::isLetter(chars[k]))
-            return false;
-    }
-    return true;
+    return before.packed(a) | after.packed(b) << 18 | code(consonant) << 36 | std::uint64_t{stressed} << 42;
 }
 
-std::optional<std::pair<std::string, bool>> parseLine(std::string_view line)
+std::uint64_t spread(std::uint64_t key)
+{
+    return key * 0x9E3779B97F4A7C15ull;
+}
+
+/// A side as a data line writes it ("." for none; before: the outermost letter first), or
+/// nothing when it is not one.
+std::optional<Side> parseSide(std::string_view text, char32_t boundary, bool before)
+{
+    Side side;
+    if (text == ".")
+        return side;
+    const std::u32string chars = utf8::decode(text);
+    if (chars.empty() || chars.size() > kWidth)
+        return std::nullopt;
+    for (std::size_t k = 0; k < chars.size(); ++k) {
+        const bool edge = before ? k == 0 : k + 1 == chars.size();
+        if (chars[k] == boundary ? !edge : !russian::isLetter(chars[k]) || russian::isUpper(chars[k]))
+            return std::nullopt;
+        side.chars[before ? chars.size() - 1 - k : k] = chars[k];
+    }
+    side.size = chars.size();
+    return side;
+}
+
+std::optional<std::pair<std::uint64_t, bool>> parseLine(std::string_view line)
 {
     std::array<std::string_view, 4> fields;
     std::size_t n = 0;
@@ -124,19 +133,20 @@ std::optional<std::pair<std::string, bool>> parseLine(std::string_view line)
     }
     if (n != fields.size() || !line.empty())
         return std::nullopt;
-    const auto [before, chunk, after, decision] = fields;
-    const bool chunkOk = chunk.size() == 4 && isChunk(chunk, 2);
-    if (!chunkOk || !validSide(before, '<', true) || !validSide(after, '>', false) ||
-        (decision != "H" && decision != "S"))
+    const auto [beforeText, chunk, afterText, decision] = fields;
+    const auto before = parseSide(beforeText, kWordStart, true);
+    const auto after = parseSide(afterText, kWordEnd, false);
+    if (chunk.size() != 4 || !isChunk(chunk, 2) || !before || !after || (decision != "H" && decision != "S"))
         return std::nullopt;
-    return std::pair{std::string(before) + ' ' + std::string(chunk) + ' ' + std::string(after), decision == "H"};
+    return std::pair{pack(*before, before->size, letterAt(chunk, 0), letterAt(chunk, 2) == U'Е', *after, after->size),
+                     decision == "H"};
 }
 
 } // namespace
 
 std::optional<HardConsonantList> HardConsonantList::fromText(std::string_view text, std::string &error)
 {
-    HardConsonantList list;
+    std::vector<std::pair<std::uint64_t, bool>> entries;
     std::size_t lineNo = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -147,14 +157,22 @@ std::optional<HardConsonantList> HardConsonantList::fromText(std::string_view te
             line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;
-        auto entry = parseLine(line);
+        const auto entry = parseLine(line);
         if (!entry) {
             error = "строка " + std::to_string(lineNo) + ": ожидается «до сочетание после H|S», например «<ин те р H»: " +
                     std::string(line);
             return std::nullopt;
         }
-        list.decisions_.insert_or_assign(std::move(entry->first), entry->second);
+        entries.push_back(*entry);
     }
+    HardConsonantList list;
+    std::size_t capacity = 16;
+    while (capacity < 2 * entries.size())
+        capacity *= 2;
+    list.slots_.assign(capacity, 0);
+    list.hard_.assign(capacity, false);
+    for (const auto &[context, hard] : entries)
+        list.insert(context, hard);
     return list;
 }
 
@@ -170,45 +188,58 @@ const std::shared_ptr<const HardConsonantList> &HardConsonantList::builtIn()
     return list;
 }
 
+void HardConsonantList::insert(std::uint64_t context, bool hard)
+{
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = spread(context) >> 40 & mask;; i = (i + 1) & mask) {
+        if (slots_[i] == 0)
+            ++size_;
+        if (slots_[i] == 0 || slots_[i] == context + 1) {
+            slots_[i] = context + 1; // a later line for the same context wins
+            hard_[i] = hard;
+            return;
+        }
+    }
+}
+
+std::optional<bool> HardConsonantList::find(std::uint64_t context) const
+{
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = spread(context) >> 40 & mask; slots_[i] != 0; i = (i + 1) & mask)
+        if (slots_[i] == context + 1)
+            return hard_[i];
+    return std::nullopt;
+}
+
 bool HardConsonantList::isHard(std::string_view text, std::size_t pos) const
 {
     Side before, after;
-    std::array<char32_t, kWidth> reversed{};
-    for (std::size_t q = pos - 2; before.size < kWidth;) {
+    for (std::size_t q = pos - 2; before.size < kWidth; q -= 2) {
         const char32_t c = q >= 2 ? letterAt(text, q - 2) : 0;
-        reversed[before.size++] = c ? russian::lower(c) : U'<';
+        before.chars[before.size++] = c ? c : kWordStart;
         if (!c)
             break;
-        q -= 2;
     }
-    for (std::size_t k = 0; k < before.size; ++k)
-        before.chars[k] = reversed[before.size - 1 - k];
-    for (std::size_t q = pos + 2; after.size < kWidth;) {
+    for (std::size_t q = pos + 2; after.size < kWidth; q += 2) {
         const char32_t c = letterAt(text, q);
-        after.chars[after.size++] = c ? russian::lower(c) : U'>';
+        after.chars[after.size++] = c ? c : kWordEnd;
         if (!c)
             break;
-        q += 2;
     }
-    Key key;
+    const char32_t consonant = letterAt(text, pos - 2);
+    const bool stressed = letterAt(text, pos) == U'Е';
     for (const auto [a, b] : kOrder) {
         if (a > before.size || b > after.size)
             continue;
-        key.clear();
-        key.addSide(before.chars.data() + before.size - a, a);
-        key.add(' ');
-        key.add(text.substr(pos - 2, 4));
-        key.add(' ');
-        key.addSide(after.chars.data(), b);
-        if (const auto found = decisions_.find(key.view()); found != decisions_.end())
-            return found->second;
+        if (const auto hard = find(pack(before, a, consonant, stressed, after, b)))
+            return *hard;
     }
     return false;
 }
 
 void HardConsonantList::apply(std::string &text) const
 {
-    if (decisions_.empty())
+    if (size_ == 0)
         return;
     std::string out;
     std::size_t copied = 0;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace lexorama::phonetics {
 
@@ -32,18 +33,20 @@ public:
     /// a doubled consonant reads once). Decisions are made on the text as given.
     void apply(std::string &text) const;
 
-    std::size_t size() const { return decisions_.size(); }
+    std::size_t size() const { return size_; }
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-
-    /// The decision for the consonant + е whose е starts at byte pos, if any context is listed.
+    /// Whether the consonant + е whose е starts at byte pos is decided hard.
     bool isHard(std::string_view text, std::size_t pos) const;
+    /// The decision stored for a context packed into a number (see the .cpp), if any.
+    std::optional<bool> find(std::uint64_t context) const;
+    void insert(std::uint64_t context, bool hard);
 
-    std::unordered_map<std::string, bool, KeyHash, std::equal_to<>> decisions_;
+    // An open-addressing hash table: the run-time piece looks up to sixteen contexts for each
+    // consonant + е of every word, so a lookup must cost a few nanoseconds.
+    std::vector<std::uint64_t> slots_; // packed context + 1, or 0 for an empty slot
+    std::vector<bool> hard_;
+    std::size_t size_ = 0;
 };
 
 } // namespace lexorama::phonetics
