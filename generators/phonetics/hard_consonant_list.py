@@ -23,8 +23,9 @@ before a hard one.  Then every soft case of the list and of the checked words th
 reads hard gets its widest context as a soft exception, so the data never hardens what the hand
 marks keep soft (a hard case it misses is read hard by the word rules of the table); so does
 every case of the checked words and of the word-form dictionary's lemmas outside the list, with
-its stress and without: the list only decides for words the dictionary does not know, the new
-loanwords, and never changes a word the dictionary knows.
+its stress and without, at the narrowest context before the hard one that decides it (fewest
+letters before: a prefix does not make it hard again): the list only decides for words the
+dictionary does not know, the new loanwords, and never changes a word the dictionary knows.
 """
 import collections
 import functools
@@ -214,9 +215,22 @@ def build(entries, lemma_of_entry):
     for wins in known:
         for win in wins:
             for w in (win, (win[0], win[1].lower(), win[2])):
-                if predict(table, w) == HARD:
-                    table[contexts(w)[0]] = SOFT
+                protect(table, w)
     return table
+
+
+def protect(table, win):
+    """Makes a window read soft with a soft context tried before the hard one that decides it:
+    the one with the fewest letters before (and then the most after), so that the word keeps
+    its reading behind a prefix too (серый, пересерый)."""
+    ctxs = contexts(win)
+    decider = next((k for k, c in enumerate(ctxs) if c in table), None)
+    if decider is None or table[ctxs[decider]] == SOFT:
+        return
+    if decider == 0:  # the window itself is listed hard
+        table[ctxs[0]] = SOFT
+    else:
+        table[min(ctxs[:decider], key=lambda c: (len(c[0]), -len(c[2])))] = SOFT
 
 
 def _all_windows(entries):

@@ -464,8 +464,9 @@ def main():
         with open(os.path.join(out_dir, name), "w", encoding="utf-8", newline="\n") as f:
             f.write("\n".join(lines) + "\n")
     entries = loanwords.read_list(LOANWORD_LIST)
+    text = hard_consonant_list.text(hard_consonant_list.build(entries, loanwords.lemmas(entries)))
     with open(os.path.join(out_dir, "hard_consonants.txt"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(hard_consonant_list.text(hard_consonant_list.build(entries, loanwords.lemmas(entries))))
+        f.write(text)
 
 
 if __name__ == "__main__":
