@@ -97,6 +97,25 @@ std::uint64_t pack(const Side &before, std::size_t a, char32_t consonant, bool s
     return before.packed(a) | after.packed(b) << 18 | code(consonant) << 36 | std::uint64_t{stressed} << 42;
 }
 
+/// The chunk's kind (consonant and stress) and a context's shape (letters before and after),
+/// for the table of which shapes a kind has in the list.
+std::size_t kindOf(char32_t consonant, bool stressed)
+{
+    return 2 * code(consonant) + stressed;
+}
+
+std::uint16_t shapeBit(std::size_t a, std::size_t b)
+{
+    return static_cast<std::uint16_t>(1u << (a * (kWidth + 1) + b));
+}
+
+struct Entry {
+    std::uint64_t context;
+    bool hard;
+    std::size_t kind;
+    std::uint16_t shape;
+};
+
 std::uint64_t spread(std::uint64_t key)
 {
     return key * 0x9E3779B97F4A7C15ull;
@@ -122,7 +141,7 @@ std::optional<Side> parseSide(std::string_view text, char32_t boundary, bool bef
     return side;
 }
 
-std::optional<std::pair<std::uint64_t, bool>> parseLine(std::string_view line)
+std::optional<Entry> parseLine(std::string_view line)
 {
     std::array<std::string_view, 4> fields;
     std::size_t n = 0;
@@ -138,15 +157,17 @@ std::optional<std::pair<std::uint64_t, bool>> parseLine(std::string_view line)
     const auto after = parseSide(afterText, kWordEnd, false);
     if (chunk.size() != 4 || !isChunk(chunk, 2) || !before || !after || (decision != "H" && decision != "S"))
         return std::nullopt;
-    return std::pair{pack(*before, before->size, letterAt(chunk, 0), letterAt(chunk, 2) == U'Е', *after, after->size),
-                     decision == "H"};
+    const char32_t consonant = letterAt(chunk, 0);
+    const bool stressed = letterAt(chunk, 2) == U'Е';
+    return Entry{pack(*before, before->size, consonant, stressed, *after, after->size), decision == "H",
+                 kindOf(consonant, stressed), shapeBit(before->size, after->size)};
 }
 
 } // namespace
 
 std::optional<HardConsonantList> HardConsonantList::fromText(std::string_view text, std::string &error)
 {
-    std::vector<std::pair<std::uint64_t, bool>> entries;
+    std::vector<Entry> entries;
     std::size_t lineNo = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -171,8 +192,10 @@ std::optional<HardConsonantList> HardConsonantList::fromText(std::string_view te
         capacity *= 2;
     list.slots_.assign(capacity, 0);
     list.hard_.assign(capacity, false);
-    for (const auto &[context, hard] : entries)
-        list.insert(context, hard);
+    for (const Entry &entry : entries) {
+        list.insert(entry.context, entry.hard);
+        list.shapes_[entry.kind] |= entry.shape;
+    }
     return list;
 }
 
@@ -213,6 +236,11 @@ std::optional<bool> HardConsonantList::find(std::uint64_t context) const
 
 bool HardConsonantList::isHard(std::string_view text, std::size_t pos) const
 {
+    const char32_t consonant = letterAt(text, pos - 2);
+    const bool stressed = letterAt(text, pos) == U'Е';
+    const std::uint16_t shapes = shapes_[kindOf(consonant, stressed)];
+    if (shapes == 0)
+        return false;
     Side before, after;
     for (std::size_t q = pos - 2; before.size < kWidth; q -= 2) {
         const char32_t c = q >= 2 ? letterAt(text, q - 2) : 0;
@@ -226,10 +254,8 @@ bool HardConsonantList::isHard(std::string_view text, std::size_t pos) const
         if (!c)
             break;
     }
-    const char32_t consonant = letterAt(text, pos - 2);
-    const bool stressed = letterAt(text, pos) == U'Е';
     for (const auto [a, b] : kOrder) {
-        if (a > before.size || b > after.size)
+        if (a > before.size || b > after.size || !(shapes & shapeBit(a, b)))
             continue;
         if (const auto hard = find(pack(before, a, consonant, stressed, after, b)))
             return *hard;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ private:
     std::vector<std::uint64_t> slots_; // packed context + 1, or 0 for an empty slot
     std::vector<bool> hard_;
     std::size_t size_ = 0;
+    // For each kind of chunk (consonant code and stress, see the .cpp), a bit for each shape
+    // (letters before and after) the list has: the other shapes are not looked up.
+    std::array<std::uint16_t, 72> shapes_{};
 };
 
 } // namespace lexorama::phonetics
