@@ -11,7 +11,8 @@ CLI is a built lexorama-cli.  The script
   * checks that no word of the list without marks reads differently than with the general
     rules alone, and that every marked word does;
   * for each NATIVE_WORDS file (one word a line, stressed or not), counts the words whose
-    transcription each productive piece and the word-specific rules change, and writes them
+    transcription each productive piece, the word-specific rules and the decision list of hard
+    consonants (hard_consonant_list.py) change, and writes them
     to /tmp/loanword_changes_<piece>.txt for reading.
 """
 import collections

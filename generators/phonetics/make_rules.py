@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the built-in transcription rule table, fix list and phoneme alphabet.
+"""Writes the built-in transcription rule table, fix list, phoneme alphabet and the decision list
+of hard consonants before е (hard_consonant_list.py).
 
     python3 generators/phonetics/make_rules.py [OUT_DIR]      (default: resources/phonetics)
 

@@ -5,8 +5,9 @@
 
 CLI is a built lexorama-cli.  The entries of loanwords.txt are grouped by lemma (a stem and
 every longer stem that starts with it: компьютер, компьютерный, компьютерщик) and the lemmas
-split into FOLDS folds by a fixed rule (CRC-32 of the lemma).  For each fold the rule table is
-built from the other folds alone and the fold's words are read with it; what the whole list
+split into FOLDS folds by a fixed rule (CRC-32 of the lemma).  For each fold the rule table and
+the decision list of hard consonants are built from the other folds alone and the fold's words
+are read with them; what the whole list
 gives (the built-in table) is the right reading.  Printed, over all folds:
 
   * hard е: of the words marked with a hard consonant before е, how many come out as marked
