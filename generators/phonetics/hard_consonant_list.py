@@ -213,7 +213,7 @@ def build(entries, lemma_of_entry):
     known = [wins for lemma, wins in dictionary_windows().items() if lemma not in listed]
     known.append({w for word in learn_contexts.checked_words() for w, _ in word_windows(word)})
     for wins in known:
-        for win in wins:
+        for win in sorted(wins):  # a fixed order: an exception made for one window may serve another
             for w in (win, (win[0], win[1].lower(), win[2])):
                 protect(table, w)
     return table
