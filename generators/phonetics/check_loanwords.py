@@ -11,7 +11,8 @@ CLI is a built lexorama-cli.  The script
   * checks that no word of the list without marks reads differently than with the general
     rules alone, and that every marked word does;
   * for each NATIVE_WORDS file (one word a line, stressed or not), counts the words whose
-    transcription each productive piece and the word-specific rules change, and writes them
+    transcription each productive piece, the word-specific rules and the decision list of hard
+    consonants (hard_consonant_list.py) change, and writes them
     to /tmp/loanword_changes_<piece>.txt for reading.
 """
 import collections
@@ -20,6 +21,7 @@ import subprocess
 import sys
 import tempfile
 
+import hard_consonant_list
 import loanwords
 import make_rules
 
@@ -27,34 +29,46 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, "..", "..", "tests", "data", "phonetics", "loanwords.tsv")
 
 
-def transcribe(cli, rules, words):
-    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as f:
-        f.write("\n".join(rules) + "\n")
-        path = f.name
+def transcribe(cli, rules, words, hard_consonants=None):
+    """The transcriptions of words by a rule table (lines) and, when given, a decision list of
+    hard consonants (hard_consonant_list.build) read before it, as the built-in table is."""
+    paths = []
     try:
-        out = subprocess.run([cli, "transcribe", "--rules", path], input="\n".join(words) + "\n",
-                             capture_output=True, text=True, check=True).stdout
+        args = [cli, "transcribe"]
+        for option, text in (("--rules", "\n".join(rules) + "\n"),
+                             ("--hard-consonants", None if hard_consonants is None else
+                              hard_consonant_list.text(hard_consonants))):
+            if text is None:
+                continue
+            with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as f:
+                f.write(text)
+                paths.append(f.name)
+            args += [option, f.name]
+        out = subprocess.run(args, input="\n".join(words) + "\n", capture_output=True, text=True, check=True).stdout
     finally:
-        os.unlink(path)
+        for path in paths:
+            os.unlink(path)
     lines = out.split("\n")
     return lines[:len(words)]
 
 
 def tables():
-    """The general table, the table tuned without the held-out words, the built-in table."""
+    """The general table, the table tuned without the held-out words, the built-in table; the
+    last two as (rule lines, decision list of hard consonants)."""
     entries = loanwords.read_list(make_rules.LOANWORD_LIST)
-    tuned = make_rules.rule_table(with_held_out=False)
-    built_in = make_rules.rule_table()
+    kept = [e for e in entries if not loanwords.held_out(e.word)]
+    tuned = make_rules.rule_table(with_held_out=False), hard_consonant_list.build(kept, loanwords.lemmas(kept))
+    built_in = make_rules.rule_table(), hard_consonant_list.build(entries, loanwords.lemmas(entries))
     loan = set(loanwords.loanword_lines(entries, with_held_out=True))
-    general = [line for line in built_in if line not in loan]
+    general = [line for line in built_in[0] if line not in loan]
     return entries, general, tuned, built_in
 
 
 def check_list(cli, entries, general, tuned, built_in):
     words = [e.word for e in entries]
     base = transcribe(cli, general, words)
-    real = transcribe(cli, tuned, words)
-    expected = transcribe(cli, built_in, words)
+    real = transcribe(cli, tuned[0], words, tuned[1])
+    expected = transcribe(cli, built_in[0], words, built_in[1])
     problems = 0
     for e, b, x in zip(entries, base, expected):
         if e.marked == (b == x):
@@ -86,18 +100,19 @@ def check_native(cli, path, general, built_in):
     with open(path, encoding="utf-8") as f:
         words = [w.strip() for w in f if w.strip()]
     base = transcribe(cli, general, words)
-    loan_lines = [line for line in built_in if line not in set(general)]
+    loan_lines = [line for line in built_in[0] if line not in set(general)]
     productive = {}
     for name, pattern, fragment in loanwords.productive_rules():
         line = f"{pattern}=#{fragment}#".replace("(?<=", "(*plb:").replace("(?=", "(*pla:")
         productive.setdefault(name, []).append(line)
-    pieces = dict(productive)
-    pieces["word-specific"] = [line for line in loan_lines if line not in
-                               {l for lines in productive.values() for l in lines}]
+    pieces = {name: (lines, None) for name, lines in productive.items()}
+    pieces["word-specific"] = ([line for line in loan_lines if line not in
+                                {l for lines in productive.values() for l in lines}], None)
+    pieces["decision list"] = ([], built_in[1])
     top = general[:6]  # header and the two first rules stay first
     print(f"{os.path.basename(path)}: {len(words)} words")
-    for name, lines in pieces.items():
-        changed = transcribe(cli, top + lines + general[6:], words)
+    for name, (lines, hard_consonants) in pieces.items():
+        changed = transcribe(cli, top + lines + general[6:], words, hard_consonants)
         diff = [(w, b, c) for w, b, c in zip(words, base, changed) if b != c]
         out = f"/tmp/loanword_changes_{os.path.basename(path)}_{name}.txt"
         with open(out, "w", encoding="utf-8") as f:

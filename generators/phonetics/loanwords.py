@@ -31,6 +31,22 @@ HARD_E = {"Е": "ˈɛ", "е": "ᵻ"}
 FULL_O = "o"
 
 
+def bare_stem(entry):
+    return entry.stem.replace("*", "").lower()
+
+
+def lemmas(entries):
+    """The lemma of each entry: the shortest stem of the list (4 letters or more) that its own
+    stem starts with (компьютер for компьютерный and компьютерщик)."""
+    roots = []
+    by_stem = {}
+    for stem in sorted({bare_stem(e) for e in entries}, key=len):
+        by_stem[stem] = next((r for r in roots if stem.startswith(r)), stem)
+        if by_stem[stem] == stem and len(stem) >= 4:
+            roots.append(stem)
+    return [by_stem[bare_stem(e)] for e in entries]
+
+
 def held_out(word):
     """The fixed rule, chosen before any tuning, that holds a word out of the rules."""
     return zlib.crc32(word.encode("utf-8")) % 5 == 0

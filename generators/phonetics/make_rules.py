@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the built-in transcription rule table, fix list and phoneme alphabet.
+"""Writes the built-in transcription rule table, fix list, phoneme alphabet and the decision list
+of hard consonants before е (hard_consonant_list.py).
 
     python3 generators/phonetics/make_rules.py [OUT_DIR]      (default: resources/phonetics)
 
@@ -458,10 +459,15 @@ def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "resources", "phonetics")
     from alphabet import ALPHABET_LINES
+    import hard_consonant_list
     for name, lines in (("rules.txt", rule_table()), ("fixes.txt", fix_list()),
                         ("alphabet.txt", ALPHABET_LINES)):
         with open(os.path.join(out_dir, name), "w", encoding="utf-8", newline="\n") as f:
             f.write("\n".join(lines) + "\n")
+    entries = loanwords.read_list(LOANWORD_LIST)
+    text = hard_consonant_list.text(hard_consonant_list.build(entries, loanwords.lemmas(entries)))
+    with open(os.path.join(out_dir, "hard_consonants.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
 
 
 if __name__ == "__main__":

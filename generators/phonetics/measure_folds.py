@@ -5,8 +5,9 @@
 
 CLI is a built lexorama-cli.  The entries of loanwords.txt are grouped by lemma (a stem and
 every longer stem that starts with it: компьютер, компьютерный, компьютерщик) and the lemmas
-split into FOLDS folds by a fixed rule (CRC-32 of the lemma).  For each fold the rule table is
-built from the other folds alone and the fold's words are read with it; what the whole list
+split into FOLDS folds by a fixed rule (CRC-32 of the lemma).  For each fold the rule table and
+the decision list of hard consonants are built from the other folds alone and the fold's words
+are read with them; what the whole list
 gives (the built-in table) is the right reading.  Printed, over all folds:
 
   * hard е: of the words marked with a hard consonant before е, how many come out as marked
@@ -26,6 +27,7 @@ import sys
 import zlib
 
 import check_loanwords
+import hard_consonant_list
 import loanwords
 import make_rules
 
@@ -33,22 +35,6 @@ FOLDS = 5
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECKED = os.path.join(HERE, "..", "..", "tests", "data", "phonetics", "checked_words.tsv")
 SOFT_E = "ʲˈe ʲɪ ʲe".split()
-
-
-def bare_stem(entry):
-    return entry.stem.replace("*", "").lower()
-
-
-def lemmas(entries):
-    """The lemma of each entry: the shortest stem of the list (4 letters or more) that its own
-    stem starts with."""
-    roots = []
-    by_stem = {}
-    for stem in sorted({bare_stem(e) for e in entries}, key=len):
-        by_stem[stem] = next((r for r in roots if stem.startswith(r)), stem)
-        if by_stem[stem] == stem and len(stem) >= 4:
-            roots.append(stem)
-    return [by_stem[bare_stem(e)] for e in entries]
 
 
 def fold_of(lemma):
@@ -78,18 +64,19 @@ def main():
     cli = sys.argv[1]
     entries = loanwords.read_list(make_rules.LOANWORD_LIST)
     words = [e.word for e in entries]
-    built_in = make_rules.rule_table(entries=entries)
-    expected = check_loanwords.transcribe(cli, built_in, words)
-    lemma = lemmas(entries)
+    lemma = loanwords.lemmas(entries)
+    built_in = make_rules.rule_table(entries=entries), hard_consonant_list.build(entries, lemma)
+    expected = check_loanwords.transcribe(cli, built_in[0], words, built_in[1])
     print(f"{len(entries)} words, {len(set(lemma))} lemmas, {FOLDS} folds")
     got = [None] * len(entries)
     tables = [built_in]
     for f in range(FOLDS):
-        rest = [e for e, l in zip(entries, lemma) if fold_of(l) != f]
-        table = make_rules.rule_table(entries=rest)
+        rest = [(e, l) for e, l in zip(entries, lemma) if fold_of(l) != f]
+        table = (make_rules.rule_table(entries=[e for e, _ in rest]),
+                 hard_consonant_list.build([e for e, _ in rest], [l for _, l in rest]))
         tables.append(table)
         idx = [i for i, l in enumerate(lemma) if fold_of(l) == f]
-        for i, ipa in zip(idx, check_loanwords.transcribe(cli, table, [words[i] for i in idx])):
+        for i, ipa in zip(idx, check_loanwords.transcribe(cli, table[0], [words[i] for i in idx], table[1])):
             got[i] = ipa
     tally = collections.defaultdict(list)
     for e, g, x in zip(entries, got, expected):
@@ -127,7 +114,7 @@ def native_check(cli, tables, built_in):
     with open(CHECKED, encoding="utf-8") as f:
         checked = [line.rstrip("\n").split("\t") for line in f if line.strip()]
     loan = set(loanwords.loanword_lines(loanwords.read_list(make_rules.LOANWORD_LIST), with_held_out=True))
-    general = [line for line in built_in if line not in loan]
+    general = [line for line in built_in[0] if line not in loan]
     lists = [("checked_words.tsv", [w for w, _ in checked], [t for _, t in checked])]
     for path in sys.argv[2:]:
         with open(path, encoding="utf-8") as f:
@@ -135,8 +122,8 @@ def native_check(cli, tables, built_in):
         lists.append((os.path.basename(path), native, check_loanwords.transcribe(cli, general, native)))
     for name, native, right in lists:
         changed = {}
-        for table in tables:
-            for w, r, g in zip(native, right, check_loanwords.transcribe(cli, table, native)):
+        for rules, hard_consonants in tables:
+            for w, r, g in zip(native, right, check_loanwords.transcribe(cli, rules, native, hard_consonants)):
                 if g != r:
                     changed.setdefault(w, (g, r))
         with open(f"/tmp/folds_native_{name}.txt", "w", encoding="utf-8") as out:

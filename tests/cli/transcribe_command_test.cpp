@@ -30,6 +30,22 @@ TEST(TranscribeCommand, ReadsStandardInputWithoutWords)
     EXPECT_EQ(r.out, "mˈamə\n\nmɐskvˈa\n");
 }
 
+// --hard-consonants gives the loanword decision list read before the table, a user's one too;
+// a broken list is refused with its line.
+TEST(TranscribeCommand, HardConsonantListFromAFile)
+{
+    test::TempDir dir;
+    const std::string good = dir.file("good.txt"), bad = dir.file("bad.txt");
+    test::writeFile(good, "< сЕ вер H\n");
+    test::writeFile(bad, "# header\nсЕ вер H\n");
+    EXPECT_EQ(runCliCaptured({"transcribe", "сЕверный"}).out, "sʲˈevʲɪrnᵻj\n");
+    EXPECT_EQ(runCliCaptured({"transcribe", "--hard-consonants", good, "сЕверный"}).out, "sˈɛvʲɪrnᵻj\n");
+    const CliRun r = runCliCaptured({"transcribe", "--hard-consonants", bad, "сЕверный"});
+    EXPECT_EQ(r.code, BadInput);
+    EXPECT_NE(r.err.find("строка 2: "), std::string::npos) << r.err;
+    EXPECT_EQ(runCliCaptured({"transcribe", "--hard-consonants"}).code, BadUsage);
+}
+
 TEST(TranscribeCommand, ReadsAbbreviationsAndNames)
 {
     const CliRun r = runCliCaptured({"transcribe", "МГУ", "Шопен"});

@@ -2,6 +2,7 @@
 #include "cli/commands/parallel_lines.h"
 #include "cli/commands/word_forms_source.h"
 #include "common/utf8.h"
+#include "phonetics/hard_consonant_list.h"
 #include "phonetics/rule_error.h"
 #include "phonetics/rule_list.h"
 #include "phonetics/transcriber.h"
@@ -24,9 +25,9 @@ namespace {
 constexpr std::size_t kBatchLines = 2048;
 
 constexpr std::string_view kUsage = "Usage: lexorama-cli transcribe [--bulk] [--auto-stress [--dictionary FILE.zlib]] "
-                                    "[--rules FILE] [--fixes FILE] [--parallel] [WORD...]\n";
+                                    "[--rules FILE] [--fixes FILE] [--hard-consonants FILE] [--parallel] [WORD...]\n";
 
-std::optional<phonetics::RuleList> readRuleFile(const std::string &path, std::ostream &err)
+std::optional<std::string> readFile(const std::string &path, std::ostream &err)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -35,7 +36,27 @@ std::optional<phonetics::RuleList> readRuleFile(const std::string &path, std::os
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return phonetics::RuleList::fromText(text.str());
+    return text.str();
+}
+
+std::optional<phonetics::RuleList> readRuleFile(const std::string &path, std::ostream &err)
+{
+    const auto text = readFile(path, err);
+    return text ? std::optional(phonetics::RuleList::fromText(*text)) : std::nullopt;
+}
+
+std::shared_ptr<const phonetics::HardConsonantList> readHardConsonants(const std::string &path, std::ostream &err)
+{
+    const auto text = readFile(path, err);
+    if (!text)
+        return nullptr;
+    std::string error;
+    auto list = phonetics::HardConsonantList::fromText(*text, error);
+    if (!list) {
+        err << path << ": " << error << '\n';
+        return nullptr;
+    }
+    return std::make_shared<const phonetics::HardConsonantList>(std::move(*list));
 }
 
 // The text with the dictionary's stress in every word it is sure of; a warning for each word
@@ -58,16 +79,18 @@ std::string autoStressed(const wordforms::StressGuide &guide, const std::string 
 
 } // namespace
 
-/// transcribe [--bulk] [--auto-stress] [--rules FILE] [--fixes FILE] [--parallel] [WORD...]: one
-/// transcription per word or per line of standard input (Phoneme; CreateCurrentPhoneme with
-/// --bulk); with --auto-stress the words the word-form dictionary is sure of get its stress
-/// first; with --parallel piped lines are transcribed on every processor.
+/// transcribe [--bulk] [--auto-stress] [--rules FILE] [--fixes FILE] [--hard-consonants FILE]
+/// [--parallel] [WORD...]: one transcription per word or per line of standard input (Phoneme;
+/// CreateCurrentPhoneme with --bulk); with --auto-stress the words the word-form dictionary is
+/// sure of get its stress first. --hard-consonants gives the loanword decision list read before
+/// the rule table (a user's table is otherwise read alone); with --parallel piped lines are
+/// transcribed on every processor.
 int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     bool bulk = false;
     bool autoStress = false;
     bool parallel = false;
-    std::optional<std::string> rulesFile, fixesFile, dictionaryFile;
+    std::optional<std::string> rulesFile, fixesFile, dictionaryFile, hardConsonantsFile;
     std::vector<std::string> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--bulk") {
@@ -76,12 +99,16 @@ int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, s
             autoStress = true;
         } else if (args[i] == "--parallel") {
             parallel = true;
-        } else if (args[i] == "--rules" || args[i] == "--fixes" || args[i] == "--dictionary") {
+        } else if (args[i] == "--rules" || args[i] == "--fixes" || args[i] == "--dictionary" ||
+                   args[i] == "--hard-consonants") {
             if (i + 1 >= args.size()) {
                 err << kUsage;
                 return BadUsage;
             }
-            (args[i] == "--rules" ? rulesFile : args[i] == "--fixes" ? fixesFile : dictionaryFile) = args[i + 1];
+            (args[i] == "--rules"              ? rulesFile
+             : args[i] == "--fixes"            ? fixesFile
+             : args[i] == "--hard-consonants" ? hardConsonantsFile
+                                               : dictionaryFile) = args[i + 1];
             ++i;
         } else if (args[i].starts_with("--")) {
             err << kUsage;
@@ -102,6 +129,12 @@ int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, s
         if (!lines)
             return BadInput;
         transcriber.applyUserFixes(std::move(*lines));
+    }
+    if (hardConsonantsFile) {
+        auto list = readHardConsonants(*hardConsonantsFile, err);
+        if (!list)
+            return BadInput;
+        transcriber.useHardConsonants(std::move(list));
     }
     if (dictionaryFile && !autoStress) {
         err << kUsage;

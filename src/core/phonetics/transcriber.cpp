@@ -1,8 +1,9 @@
 #include "phonetics/transcriber.h"
 
 #include "common/resources.h"
-#include "phonetics/capital_reading.h"
 #include "common/utf8.h"
+#include "phonetics/capital_reading.h"
+#include "phonetics/hard_consonant_list.h"
 
 #include <unicode/uchar.h>
 
@@ -138,6 +139,7 @@ void Transcriber::loadBuiltIn()
     static const RuleMatcher &builtInFixMatcher = compiledForever(builtInFixes());
     workRules_ = builtInRules();
     workFixes_ = builtInFixes();
+    workHardConsonants_ = HardConsonantList::builtIn();
     workRuleMatcher_ = builtInRuleMatcher.workerCopy();
     workFixMatcher_ = builtInFixMatcher.workerCopy();
 }
@@ -146,6 +148,7 @@ void Transcriber::copyWorkToAlt()
 {
     altRules_ = workRules_;
     altFixes_ = workFixes_;
+    altHardConsonants_ = workHardConsonants_;
     altRuleMatcher_ = workRuleMatcher_; // the same lists: share their compiled form
     altFixMatcher_ = workFixMatcher_;
 }
@@ -161,7 +164,13 @@ void Transcriber::applyUserRules(RuleList lines)
     }
     workRules_ = std::move(lines);
     workRuleMatcher_ = RuleMatcher(workRules_);
+    workHardConsonants_ = nullptr;
     toggleEnabled_ = true;
+}
+
+void Transcriber::useHardConsonants(std::shared_ptr<const HardConsonantList> list)
+{
+    workHardConsonants_ = std::move(list);
 }
 
 void Transcriber::applyUserFixes(RuleList lines)
@@ -177,6 +186,7 @@ void Transcriber::swapSets()
     std::swap(workFixes_, altFixes_);
     std::swap(workRuleMatcher_, altRuleMatcher_);
     std::swap(workFixMatcher_, altFixMatcher_);
+    std::swap(workHardConsonants_, altHardConsonants_);
 }
 
 Transcriber Transcriber::workerCopy() const
@@ -198,6 +208,8 @@ std::string Transcriber::PhonemeStr(std::string_view text) const
 
 void Transcriber::convert(std::string &text) const
 {
+    if (workHardConsonants_)
+        workHardConsonants_->apply(text);
     // Checked once for both lists: rules that keep valid UTF-8 valid hand it on to the fixes.
     using Input = RuleMatcher::Input;
     const bool valid = utf8::findInvalid(text) == std::string::npos;

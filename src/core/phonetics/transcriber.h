@@ -3,15 +3,19 @@
 #include "phonetics/rule_list.h"
 #include "phonetics/rule_matcher.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace lexorama::phonetics {
 
+class HardConsonantList;
+
 /// The transcription engine the main window owns: the working rule table and fix list
 /// (WorkRules, WorkFixes), the alternate pair swapped in by "Набор фонем 2" (AltRules,
 /// AltFixes), and the compiled matchers of all four. Starts with the built-in tables in both
-/// slots and the toggle disabled.
+/// slots and the toggle disabled. With the built-in rule table, the loanword decision list
+/// (HardConsonantList) reads every word first; a user's rule table decides alone.
 class Transcriber {
 public:
     Transcriber();
@@ -34,6 +38,9 @@ public:
     /// With no line at all the built-in tables come back in both slots and the toggle is
     /// disabled; otherwise the toggle is enabled and the alternate set kept.
     void applyUserRules(RuleList lines);
+    /// The decision list read before the working rule table from now on (none: nullptr), for
+    /// a table and a list made together, as the generators measure them.
+    void useHardConsonants(std::shared_ptr<const HardConsonantList> list);
     /// A user fix file was read: it becomes the working fix list (nothing else changes).
     void applyUserFixes(RuleList lines);
 
@@ -63,6 +70,7 @@ private:
 
     RuleList workRules_, workFixes_, altRules_, altFixes_;
     RuleMatcher workRuleMatcher_, workFixMatcher_, altRuleMatcher_, altFixMatcher_;
+    std::shared_ptr<const HardConsonantList> workHardConsonants_, altHardConsonants_;
     bool toggleEnabled_ = false;
 };
 

@@ -1,3 +1,4 @@
+#include "phonetics/hard_consonant_list.h"
 #include "phonetics/rule_error.h"
 #include "phonetics/transcriber.h"
 
@@ -119,6 +120,28 @@ TEST(TranscriberSetsTest, LoadBuiltInLeavesAlternateSetAndToggle)
     t.loadBuiltIn();
     EXPECT_TRUE(t.toggleEnabled());
     EXPECT_EQ(t.altRules().lines(), std::vector<std::string>{"а=A"});
+}
+
+// The loanword decision list goes with the built-in rule table: a user's table decides alone,
+// and swapping the sets brings the built-in list back with the built-in table. (бЕмпа is no
+// word the dictionary knows: the built-in list reads it as a loanword.)
+TEST(TranscriberSetsTest, HardConsonantListGoesWithTheBuiltInTable)
+{
+    std::string error;
+    auto list = HardConsonantList::fromText("< сЕ вер H\n", error);
+    ASSERT_TRUE(list) << error;
+    Transcriber t;
+    EXPECT_EQ(t.Phoneme("бЕмпа"), "bˈɛmpə");
+    EXPECT_EQ(t.Phoneme("сЕверный"), "sʲˈevʲɪrnᵻj");
+    t.useHardConsonants(std::make_shared<const HardConsonantList>(std::move(*list)));
+    EXPECT_EQ(t.Phoneme("сЕверный"), "sˈɛvʲɪrnᵻj");
+    t.applyUserRules(Transcriber::builtInRules());
+    EXPECT_EQ(t.Phoneme("сЕверный"), "sʲˈevʲɪrnᵻj");
+    EXPECT_EQ(t.Phoneme("бЕмпа"), "bʲˈempə");
+    t.swapSets();
+    EXPECT_EQ(t.Phoneme("бЕмпа"), "bˈɛmpə");
+    t.swapSets();
+    EXPECT_EQ(t.Phoneme("бЕмпа"), "bʲˈempə");
 }
 
 TEST(UserRulesTest, FileFormatCases)
