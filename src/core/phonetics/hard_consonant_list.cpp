@@ -254,7 +254,7 @@ bool HardConsonantList::isHard(std::string_view text, std::size_t pos) const
         if (!c)
             break;
     }
-    for (const auto [a, b] : kOrder) {
+    for (const auto &[a, b] : kOrder) {
         if (a > before.size || b > after.size || !(shapes & shapeBit(a, b)))
             continue;
         if (const auto hard = find(pack(before, a, consonant, stressed, after, b)))
