@@ -22,10 +22,11 @@ std::optional<std::u32string> onlyStress(const std::vector<std::string_view> &sp
     return utf8::decode(wordforms::cp1251::toUtf8(wordforms::markStress(spellings.front())));
 }
 
-/// е after a paired consonant read as э: the consonant stays hard.
-void hardenE(std::u32string &word)
+/// е after a paired consonant read as э: the consonant stays hard. The last `keep` letters are
+/// a case ending, read as in any word (о Шопене: -не soft).
+void hardenE(std::u32string &word, std::size_t keep)
 {
-    for (std::size_t i = 1; i < word.size(); ++i)
+    for (std::size_t i = 1; i + keep < word.size(); ++i)
         if (russian::isPairedConsonant(word[i - 1]) && russian::lower(word[i]) == U'е')
             word[i] = word[i] == U'е' ? U'э' : U'Э';
 }
@@ -53,8 +54,12 @@ std::optional<std::u32string> NameReader::read(std::u32string_view word) const
         return russian::isUpper(c) && russian::isVowel(c);
     });
     std::u32string reading = typedStress ? std::u32string(word) : onlyStress(spellings).value_or(lower);
-    if (isForeign)
-        hardenE(reading);
+    if (isForeign) {
+        // A final е is the case ending when the form without it is the name itself (Декарте, not Гёте).
+        const bool ending = encoded->size() > 1 && encoded->back() == '\xE5' // е
+                            && names_.isForeign(encoded->substr(0, encoded->size() - 1));
+        hardenE(reading, ending ? 1 : 0);
+    }
     return reading;
 }
 

@@ -29,6 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         // a foreign surname keeps its consonant before е hard; unstressed, it gets the list's stress
         Case{"Шопен", "ʂɐpˈɛn"}, Case{"ШопЕн", "ʂɐpˈɛn"}, Case{"Шопена", "ʂɐpˈɛnə"}, Case{"Вольтер", "vɐlʲtˈɛr"},
         Case{"Декарт", "dᵻkˈart"},
+        // ...but not the case ending -е of a declined one
+        Case{"Шопене", "ʂɐpˈɛnʲɪ"}, Case{"Декарте", "dᵻkˈartʲɪ"},
         // Russian names and places: stress from the list, soft consonants as usual
         Case{"Москва", "mɐskvˈa"}, Case{"Пенза", "pʲˈenzə"}, Case{"Сергей", "sʲɪrɡʲˈej"},
         // a first capital vowel with another capital vowel is a capital, not a stress mark
