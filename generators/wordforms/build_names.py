@@ -10,8 +10,10 @@ festvox-ru when festvox knows that form; the other forms take the stressed vowel
 lemma (counted from the start), the lemma's own stress coming from festvox, else from the
 stress festvox gives most of the lexeme's forms, else from espeak-ng.
 
-Surnames that do not end like Russian, Ukrainian or Belarusian surnames (-ов, -ин, -ский,
--енко, -ук, ...) go to foreign_names.zlib: the transcription reads them with a hard consonant
+The hand-checked well_known_names.txt wins over all of that: its names take its stress in every
+form, and its H or S says whether a name goes to the foreign list; a name of it that OpenCorpora
+lacks gets its forms from a simple declension (forms_of).  Other surnames that do not end like
+Russian, Ukrainian or Belarusian surnames (-ов, -ин, -ский, -енко, -ук, ...) go to foreign_names.zlib: the transcription reads them with a hard consonant
 before е (Шопен, Вольтер, Декарт).  Everything else goes to names.zlib.  Each file is one zlib
 stream of Windows-1251 lines, CR LF, one distinct stressed spelling of a form a line in the
 notation of all_forms.zlib ("'" after the stressed vowel), sorted by the bytes of the form's key
@@ -29,7 +31,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from build_wordforms import FESTVOX_DICT, HUNSPELL_DICT, WORD  # noqa: E402
 from compounds import mark  # noqa: E402
 from form_order import grammemes  # noqa: E402
-from sources import Espeak, load_festvox, load_hunspell_words, load_lexemes, vowel_positions  # noqa: E402
+from sources import VOWELS, Espeak, load_festvox, load_hunspell_words, load_lexemes, vowel_positions  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "resources", "wordforms")
@@ -79,6 +81,36 @@ def stressed_forms(lexeme, festvox, espeak):
     return out
 
 
+def load_well_known(path):
+    """{lemma: (stressed vowel index, foreign)} of the hand-checked list."""
+    known = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            stressed, reading = line.split()
+            lemma = stressed.replace("'", "")
+            known[lemma] = (vowel_positions(lemma).index(stressed.index("'") - 1), reading == "H")
+    return known
+
+
+def forms_of(lemma):
+    """The singular forms of a name OpenCorpora lacks, by the common declension of its ending."""
+    if lemma.endswith("ия"):
+        stem = lemma[:-1]
+        return [lemma, stem + "и", stem + "ю", stem + "ей"]
+    if lemma.endswith("а"):
+        stem = lemma[:-1]
+        return [lemma, stem + ("и" if stem[-1] in "кгхжшчщ" else "ы"), stem + "е", stem + "у", stem + "ой"]
+    if lemma[-1] in "ьй":
+        stem = lemma[:-1]
+        return [lemma, stem + "я", stem + "ю", stem + "ем", stem + "е"]
+    if lemma[-1] in VOWELS:
+        return [lemma]  # indeclinable: Пикассо, Дебюсси
+    return [lemma, lemma + "а", lemma + "у", lemma + ("ем" if lemma[-1] in "жшчщц" else "ом"), lemma + "е"]
+
+
 def is_foreign(lexeme):
     return "Surn" in grammemes(lexeme.tags[0]) and not RUSSIAN_SURNAME.search(lexeme.lemma)
 
@@ -94,9 +126,19 @@ def main():
     festvox = load_festvox(os.path.join(work, "ext", FESTVOX_DICT))
     ordinary = load_hunspell_words(os.path.join(work, "ext", HUNSPELL_DICT))
     espeak = Espeak()
+    known = load_well_known(os.path.join(HERE, "well_known_names.txt"))
     lists = {"names.zlib": set(), "foreign_names.zlib": set()}
     counts = collections.Counter()
+    for lemma, (stress, foreign) in known.items():
+        if lemma.replace("ё", "е") in ordinary:
+            counts["well-known name that is an ordinary word, left out"] += 1
+            continue
+        name = "foreign_names.zlib" if foreign else "names.zlib"
+        lists[name].update(mark(form, stress) for form in forms_of(lemma))
+        counts["well-known names"] += 1
     for lx in load_lexemes(work):
+        if lx.lemma in known:
+            continue
         tags = grammemes(lx.tags[0])
         if not tags & NAME_GRAMMEMES or tags & SKIPPED or not WORD.fullmatch(lx.lemma):
             continue

@@ -33,6 +33,20 @@ void hardenE(std::u32string &word, std::size_t keep)
 
 } // namespace
 
+// A final е is a case ending when the name it is a form of is the rest of the word with its own
+// ending (Декарт-е, Стендал-е of Стендаль, Флорид-е of Флорида), not when it belongs to the
+// name (Гёте, Бизе).
+bool NameReader::endsInCaseEnding(std::string_view formCp1251) const
+{
+    if (formCp1251.size() < 2 || formCp1251.back() != '\xE5') // е
+        return false;
+    const std::string stem(formCp1251.substr(0, formCp1251.size() - 1));
+    for (const char *ending : {"", "\xFC", "\xE9", "\xE0", "\xFF"}) // -, ь, й, а, я
+        if (names_.isForeign(stem + ending))
+            return true;
+    return false;
+}
+
 const NameReader &NameReader::builtIn()
 {
     static const NameReader reader(wordforms::NamesList::builtIn());
@@ -55,10 +69,7 @@ std::optional<std::u32string> NameReader::read(std::u32string_view word) const
     });
     std::u32string reading = typedStress ? std::u32string(word) : onlyStress(spellings).value_or(lower);
     if (isForeign) {
-        // A final е is the case ending when the form without it is the name itself (Декарте, not Гёте).
-        const bool ending = encoded->size() > 1 && encoded->back() == '\xE5' // е
-                            && names_.isForeign(encoded->substr(0, encoded->size() - 1));
-        hardenE(reading, ending ? 1 : 0);
+        hardenE(reading, endsInCaseEnding(*encoded) ? 1 : 0);
     }
     return reading;
 }

@@ -25,6 +25,8 @@ public:
     std::optional<std::u32string> read(std::u32string_view word) const;
 
 private:
+    bool endsInCaseEnding(std::string_view formCp1251) const;
+
     const wordforms::NamesList &names_;
 };
 

@@ -30,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Шопен", "ʂɐpˈɛn"}, Case{"ШопЕн", "ʂɐpˈɛn"}, Case{"Шопена", "ʂɐpˈɛnə"}, Case{"Вольтер", "vɐlʲtˈɛr"},
         Case{"Декарт", "dᵻkˈart"},
         // ...but not the case ending -е of a declined one
-        Case{"Шопене", "ʂɐpˈɛnʲɪ"}, Case{"Декарте", "dᵻkˈartʲɪ"},
+        Case{"Шопене", "ʂɐpˈɛnʲɪ"}, Case{"Декарте", "dᵻkˈartʲɪ"}, Case{"Стендале", "stᵻndˈalʲɪ"},
+        Case{"Флориде", "flɐrʲˈidʲɪ"}, Case{"Бизе", "bʲɪzˈɛ"},
+        // well-known foreign names and places: their stress, hard or soft as the norm has it
+        Case{"Пикассо", "pʲɪkˈasə"}, Case{"Денвер", "dˈɛnvᵻr"}, Case{"Гегель", "ɡʲˈeɡʲɪlʲ"},
+        Case{"Данте", "dˈantᵻ"},
         // Russian names and places: stress from the list, soft consonants as usual
         Case{"Москва", "mɐskvˈa"}, Case{"Пенза", "pʲˈenzə"}, Case{"Сергей", "sʲɪrɡʲˈej"},
         // a first capital vowel with another capital vowel is a capital, not a stress mark
