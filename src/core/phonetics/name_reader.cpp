@@ -70,6 +70,8 @@ std::optional<std::u32string> NameReader::read(std::u32string_view word) const
     std::u32string reading = typedStress ? std::u32string(word) : onlyStress(spellings).value_or(lower);
     if (isForeign) {
         hardenE(reading, endsInCaseEnding(*encoded) ? 1 : 0);
+        if (reading.back() == U'о') // a foreign name's final о is not reduced (Пикассо, Чикаго): written as the rules write it
+            reading.replace(reading.size() - 1, 1, U"#o#");
     }
     return reading;
 }

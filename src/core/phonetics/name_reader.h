@@ -21,7 +21,8 @@ public:
 
     /// A name as the rules are to read it: letters in lower case but a stressed vowel in upper
     /// case (as typed, or from the lists when none is typed and the lists know one), е after a
-    /// paired consonant of a foreign surname as э. Nothing when neither list has the word.
+    /// paired consonant of a foreign surname as э and its final unstressed о as the fragment the
+    /// rules write for an unreduced о ("#o#"). Nothing when neither list has the word.
     std::optional<std::u32string> read(std::u32string_view word) const;
 
 private:

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Шопене", "ʂɐpˈɛnʲɪ"}, Case{"Декарте", "dᵻkˈartʲɪ"}, Case{"Стендале", "stᵻndˈalʲɪ"},
         Case{"Флориде", "flɐrʲˈidʲɪ"}, Case{"Бизе", "bʲɪzˈɛ"},
         // well-known foreign names and places: their stress, hard or soft as the norm has it
-        Case{"Пикассо", "pʲɪkˈasə"}, Case{"Денвер", "dˈɛnvᵻr"}, Case{"Гегель", "ɡʲˈeɡʲɪlʲ"},
+        Case{"Пикассо", "pʲɪkˈaso"}, Case{"Чикаго", "t͡ɕɪkˈaɡo"}, Case{"Гюго", "ɡʲʊɡˈo"}, Case{"Денвер", "dˈɛnvᵻr"}, Case{"Гегель", "ɡʲˈeɡʲɪlʲ"},
         Case{"Данте", "dˈantᵻ"},
         // Russian names and places: stress from the list, soft consonants as usual
         Case{"Москва", "mɐskvˈa"}, Case{"Пенза", "pʲˈenzə"}, Case{"Сергей", "sʲɪrɡʲˈej"},
