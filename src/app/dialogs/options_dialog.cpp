@@ -91,6 +91,8 @@ QWidget *OptionsDialog::buildFilesPage()
         column->addLayout(row);
         fileBoxes_[i] = box;
     }
+    fileBoxes_[0]->setToolTip(QStringLiteral("Своя таблица правил заменяет всю встроенную, с правилами и списком заимствований "
+                                             "(твёрдый согласный перед е);\nсокращения и имена читаются по-прежнему."));
     UserOptionsCheckBox = new QCheckBox(QStringLiteral("Использовать настройки пользователя"), page);
     UserOptionsCheckBox->setObjectName(QStringLiteral("UserOptionsCheckBox"));
     column->addSpacing(8);
