@@ -7,7 +7,6 @@
 #include <pcre2.h>
 
 #include <array>
-#include <optional>
 
 namespace lexorama::wordforms {
 
@@ -70,33 +69,34 @@ std::string withRussianRanges(std::string_view pattern)
 {
     std::string out;
     bool inClass = false;
-    std::optional<unsigned char> rangeStart; // the last plain character of the class
+    constexpr int kNone = -1;
+    int rangeStart = kNone; // the last plain character of the class, kNone when there is none
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const auto c = static_cast<unsigned char>(pattern[i]);
         out += pattern[i];
         if (c == '\\' && i + 1 < pattern.size()) {
             out += pattern[++i];
-            rangeStart.reset();
+            rangeStart = kNone;
         } else if (!inClass) {
             if (c == '[') {
                 inClass = true;
-                rangeStart.reset();
+                rangeStart = kNone;
                 for (const char lead : {'^', ']'}) // "]" first in a class is a literal
                     if (i + 1 < pattern.size() && pattern[i + 1] == lead)
                         out += pattern[++i];
             }
         } else if (c == ']') {
             inClass = false;
-        } else if (c == '-' && rangeStart && i + 1 < pattern.size() && pattern[i + 1] != ']' &&
+        } else if (c == '-' && rangeStart != kNone && i + 1 < pattern.size() && pattern[i + 1] != ']' &&
                    pattern[i + 1] != '\\') {
-            const auto from = *rangeStart;
+            const int from = rangeStart;
             const auto to = static_cast<unsigned char>(pattern[++i]);
             out += static_cast<char>(to);
             if (from >= 0xC0 && from <= 0xC5 && to >= 0xC6)
                 out += '\xA8'; // Ё
             if (from >= 0xC0 && from <= 0xE5 && to >= 0xE6)
                 out += '\xB8'; // ё
-            rangeStart.reset();
+            rangeStart = kNone;
         } else {
             rangeStart = c;
         }
