@@ -6,7 +6,7 @@
 #include "index/dictionary_list_file.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -52,7 +52,7 @@ bool holds(const QListWidget &list, const QString &text)
 DictionaryListDialog::DictionaryListDialog(Prompts &prompts, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      prompts_(prompts)
+      prompts_(prompts), listFolder_(QDir::homePath())
 {
     // Sizes are in Qt's device-independent pixels, which Qt scales to the screen's resolution.
     setObjectName(QStringLiteral("DualListDialog1"));
@@ -219,9 +219,10 @@ void DictionaryListDialog::ListBox2DragDrop(QListWidget *source, const QPoint &p
 void DictionaryListDialog::LoadButtonClick()
 {
     const QString path = prompts_.openFileName({QStringLiteral("Загрузить список словарей"), kListFilter,
-                                                QCoreApplication::applicationDirPath(), QString(), false, true});
+                                                listFolder_, QString(), false, true});
     if (path.isEmpty())
         return;
+    listFolder_ = QFileInfo(path).absolutePath();
     const index::DictionaryListFile::ReadResult read = index::DictionaryListFile::read(pathBytes(path));
     if (!read.ok()) {
         prompts_.message(pathText(read.error));
@@ -233,9 +234,10 @@ void DictionaryListDialog::LoadButtonClick()
 void DictionaryListDialog::SaveButtonClick()
 {
     QString path = prompts_.saveFileName({QStringLiteral("Сохранить список словарей"), kListFilter,
-                                          QCoreApplication::applicationDirPath(), QString(), true, false});
+                                          listFolder_, QString(), true, false});
     if (path.isEmpty())
         return;
+    listFolder_ = QFileInfo(path).absolutePath();
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".cfg"); // so that "Загрузить" shows it among the list files
     if (const std::string error = index::DictionaryListFile::write(pathBytes(path), pathBytes(active()));

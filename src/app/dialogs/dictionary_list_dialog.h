@@ -58,6 +58,7 @@ private:
     static void appendSelectedMissing(QListWidget &from, QListWidget &to);
 
     Prompts &prompts_;
+    QString listFolder_; // where the last list was loaded or saved, the home folder before
 };
 
 } // namespace lexorama::app

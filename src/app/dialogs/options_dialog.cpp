@@ -4,7 +4,6 @@
 #include "common/settings_file.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -124,7 +123,7 @@ void OptionsDialog::browse(std::size_t file)
 {
     const QString name = fileBoxes_[file]->text();
     const QFileInfo current(name);
-    const QString folder = name.isEmpty() ? QCoreApplication::applicationDirPath() : current.path();
+    const QString folder = name.isEmpty() ? QDir::homePath() : current.path();
     const QString chosen = prompts_.openFileName(
         {QString::fromUtf8(kFileBoxes[file].browseTitle), QString(), folder, current.fileName(), false, true});
     if (!chosen.isEmpty())

@@ -40,7 +40,7 @@ public:
     bool CSVDocImport(const QString &fileName, lexicon::RecordTable &target);
     /// What the last import appended: the status bar reports it.
     const exchange::ImportCounts &counts() const { return counts_; }
-    /// The folder the command's open dialog starts in.
+    /// The folder the last imported file came from; empty before the first import.
     QString importDirectory;
 
     QLabel *Label1 = nullptr;

@@ -185,6 +185,7 @@ public:
     // --- Settings: user files and the active dictionaries (main_window_options.cpp) ---
     void UserOptionsMenuItemClick();
     void LoadListPLSMenuItemClick();
+    QString dictionaryFilesFolder() const;
     void IvonaOptionMenuItemClick();
     /// The active dictionaries list: full paths of the PLS dictionaries to index, in order.
     const std::vector<std::string> &activeDictionaries() const { return List2; }

@@ -6,7 +6,6 @@
 #include "lexicon/undo_step.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace lexorama::app {
@@ -14,7 +13,6 @@ namespace lexorama::app {
 void MainWindow::wireExchangeImport()
 {
     ImportForm = new TextImportDialog(prompts_, this);
-    ImportForm->importDirectory = QCoreApplication::applicationDirPath();
     connect(menu_->enable(QStringLiteral("ImportTXTCSVMenuItem")), &QAction::triggered, this,
             &MainWindow::ImportTXTCSVMenuItemClick);
 }
@@ -26,7 +24,9 @@ void MainWindow::ImportTXTCSVMenuItemClick()
     FileDialogSpec OpenDialogImport;
     OpenDialogImport.title = QStringLiteral("Импорт из txt-файла");
     OpenDialogImport.filter = QStringLiteral("Поддерживаемые файлы (txt, csv)|*txt; *.csv|Все файлы|*.*");
-    OpenDialogImport.directory = ImportForm->importDirectory;
+    // The last import's folder, else the lexicon's (the home folder before any).
+    OpenDialogImport.directory =
+        ImportForm->importDirectory.isEmpty() ? IvonaDicOpenDialog.directory : ImportForm->importDirectory;
     OpenDialogImport.mustExist = true;
     const QString path = prompts_.openFileName(OpenDialogImport);
     if (path.isEmpty())

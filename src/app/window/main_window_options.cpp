@@ -68,11 +68,17 @@ void MainWindow::restoreBuiltInRules()
     Panel4->PhonemesToggleBox->setEnabled(transcriber_.toggleEnabled());
 }
 
+// Where files about the dictionaries are looked for first: their folder, else the home folder.
+QString MainWindow::dictionaryFilesFolder() const
+{
+    return SelectDicDirectoryDialogFileName.isEmpty() ? QDir::homePath() : SelectDicDirectoryDialogFileName;
+}
+
 void MainWindow::LoadListPLSMenuItemClick()
 {
     const QString path = prompts_.openFileName({QStringLiteral("Загрузить список PLS-словарей"),
                                                 QStringLiteral("Список словарей PLS|*.lst;*.cfg|Все файлы|*.*"),
-                                                QCoreApplication::applicationDirPath(), QString(), false, true});
+                                                dictionaryFilesFolder(), QString(), false, true});
     if (path.isEmpty())
         return;
     index::DictionaryListFile::ReadResult read = index::DictionaryListFile::read(pathBytes(path));

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
@@ -173,7 +174,7 @@ void DictionaryListDialogTest::listFilesSaveAndLoadTheActiveList()
     QCOMPARE(QString::fromUtf8(saved.readAll()), QStringLiteral("/д/имена.pls\n/d/b.pls\n"));
     const FileDialogSpec saveDialog = prompts->fileDialogs().last();
     QCOMPARE(saveDialog.filter, QStringLiteral("Файлы конфигурации|*.cfg|Все файлы|*.*"));
-    QCOMPARE(saveDialog.directory, QCoreApplication::applicationDirPath());
+    QCOMPARE(saveDialog.directory, QDir::homePath()); // not the program's folder
     QVERIFY(saveDialog.confirmOverwrite);
 
     prompts->answerFile(dir.filePath(QStringLiteral("без расширения")));
@@ -188,7 +189,7 @@ void DictionaryListDialogTest::listFilesSaveAndLoadTheActiveList()
     dialog->LoadButton->click();
     QCOMPARE(texts(dialog->ListBox2), active);
     QCOMPARE(prompts->fileDialogs().last().filter, saveDialog.filter);
-    QCOMPARE(prompts->fileDialogs().last().directory, QCoreApplication::applicationDirPath());
+    QCOMPARE(prompts->fileDialogs().last().directory, dir.path()); // where the last list went
     QVERIFY(prompts->messages().isEmpty());
 }
 

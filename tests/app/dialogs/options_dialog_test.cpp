@@ -3,6 +3,7 @@
 #include "qt_test_registry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -41,7 +42,7 @@ void OptionsDialogTest::browseButtonsFillTheirBoxes()
     browse->click();
     QCOMPARE(edit->text(), QStringLiteral("/правила/первые.txt"));
     QCOMPARE(prompts.fileDialogs().last().title, title);
-    QCOMPARE(prompts.fileDialogs().last().directory, QCoreApplication::applicationDirPath()); // the box was empty
+    QCOMPARE(prompts.fileDialogs().last().directory, QDir::homePath()); // the box was empty
 
     prompts.answerFile(QString()); // cancelled: the box keeps its name
     browse->click();

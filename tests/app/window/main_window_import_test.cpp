@@ -4,12 +4,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstring>
 
@@ -69,6 +73,7 @@ private slots:
     void spreadsheetSheetsImportWithAFewClicks_data();
     void spreadsheetSheetsImportWithAFewClicks();
     void theDialogShowsItsControlsAndHints();
+    void theFileDialogStartsBesideTheLexiconThenInTheLastFolder();
     void theEncodingBoxAlwaysDecodesTheFileAsRead();
     void aOneRowFilePreviewsOneRow();
     void aColumnFirstSeenFarDownCanBeMapped();
@@ -154,6 +159,20 @@ void MainWindowImportTest::spreadsheetSheetsImportWithAFewClicks()
     QCOMPARE(f->prompts.fileDialogs().front().title, QStringLiteral("Импорт из txt-файла"));
     QCOMPARE(f->prompts.fileDialogs().front().filter,
              QStringLiteral("Поддерживаемые файлы (txt, csv)|*txt; *.csv|Все файлы|*.*"));
+    QCOMPARE(f->prompts.fileDialogs().front().directory, QDir::homePath()); // no lexicon opened yet
+}
+
+// The first import looks in the open lexicon's folder, later ones where the last file came from.
+void MainWindowImportTest::theFileDialogStartsBesideTheLexiconThenInTheLastFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(dataFile(QStringLiteral("lexicon/pls/ru_bom_crlf.pls")), dir.filePath(QStringLiteral("a.pls"))));
+    f->openFile(dir.filePath(QStringLiteral("a.pls")));
+    const QString csv = dataFile(QStringLiteral("exchange/words_utf8_bom.csv"));
+    for (int round = 0; round < 2; ++round)
+        import(csv, [](TextImportDialog &d) { d.reject(); });
+    QCOMPARE(f->prompts.fileDialogs().at(1).directory, dir.path());
+    QCOMPARE(f->prompts.fileDialogs().at(2).directory, QFileInfo(csv).absolutePath());
 }
 
 void MainWindowImportTest::theDialogShowsItsControlsAndHints()

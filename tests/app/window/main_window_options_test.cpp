@@ -207,7 +207,7 @@ void MainWindowOptionsTest::listFileReplacesTheActiveDictionaries()
     const FileDialogSpec dialog = f->prompts.fileDialogs().last();
     QCOMPARE(dialog.title, QStringLiteral("Загрузить список PLS-словарей"));
     QCOMPARE(dialog.filter, QStringLiteral("Список словарей PLS|*.lst;*.cfg|Все файлы|*.*"));
-    QCOMPARE(dialog.directory, QCoreApplication::applicationDirPath());
+    QCOMPARE(dialog.directory, QDir::homePath()); // no dictionaries folder chosen yet; never the program's
     QVERIFY2(f->window->statusText().startsWith(QStringLiteral("Индексация завершена")), qPrintable(f->window->statusText()));
 
     const QString missing = f->dir->filePath(QStringLiteral("нет.lst"));
