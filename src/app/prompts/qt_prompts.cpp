@@ -6,10 +6,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -57,16 +59,31 @@ void QtPrompts::message(const QString &text)
         QMessageBox::information(parent_, QApplication::applicationDisplayName(), text);
 }
 
+namespace {
+
+/// A question box wide enough for its caption: a box sized to a short text cut its title.
+QMessageBox::StandardButton ask(QWidget *parent, const QString &caption, const QString &text,
+                                QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, buttons, parent);
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(QtPrompts::captionWidth(caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
 bool QtPrompts::question(const QString &caption, const QString &text)
 {
     const ProgressAside aside(progress_);
-    return QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return ask(parent_, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 Prompts::Reply QtPrompts::questionWithCancel(const QString &caption, const QString &text)
 {
     const ProgressAside aside(progress_);
-    switch (QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (ask(parent_, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return Reply::Yes;
     case QMessageBox::No:

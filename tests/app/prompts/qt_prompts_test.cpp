@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +15,7 @@ class QtPromptsTest : public QObject {
 
 private slots:
     void inputBoxIsWideEnoughForItsCaption();
+    void questionBoxIsWideEnoughForItsCaption();
     void runDialogTellsWhetherTheDialogEndedWithOk();
     void errorTextsGetTheErrorIcon();
 };
@@ -34,6 +36,22 @@ void QtPromptsTest::inputBoxIsWideEnoughForItsCaption()
     QFont bold = QApplication::font();
     bold.setBold(true);
     QVERIFY2(width > QFontMetrics(bold).horizontalAdvance(caption) + 100, qPrintable(QString::number(width)));
+}
+
+void QtPromptsTest::questionBoxIsWideEnoughForItsCaption()
+{
+    const QString caption = QStringLiteral("Импорт данныx");
+    QtPrompts prompts(nullptr);
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                width = box->width();
+                box->button(QMessageBox::No)->click();
+            }
+    });
+    QVERIFY(!prompts.question(caption, QStringLiteral("Прервать импорт?")));
+    QVERIFY2(width >= QtPrompts::captionWidth(caption), qPrintable(QString::number(width)));
 }
 
 void QtPromptsTest::runDialogTellsWhetherTheDialogEndedWithOk()
