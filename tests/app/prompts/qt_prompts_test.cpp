@@ -8,7 +8,24 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace lexorama::app;
+
+namespace {
+
+/// Once the modal box or dialog the test is about to open shows, hands it to act (which closes it).
+template <typename Box>
+void whenShown(std::function<void(Box &)> act)
+{
+    QTimer::singleShot(0, [act] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<Box *>(w); box && box->isVisible())
+                act(*box);
+    });
+}
+
+} // namespace
 
 class QtPromptsTest : public QObject {
     Q_OBJECT
@@ -25,12 +42,9 @@ void QtPromptsTest::inputBoxIsWideEnoughForItsCaption()
     const QString caption = QStringLiteral("Склонение/спряжение");
     QtPrompts prompts(nullptr);
     int width = 0;
-    QTimer::singleShot(0, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible()) {
-                width = dialog->width();
-                dialog->reject();
-            }
+    whenShown<QDialog>([&width](QDialog &dialog) {
+        width = dialog.width();
+        dialog.reject();
     });
     QCOMPARE(prompts.input(caption, QStringLiteral("Слово"), QString()), std::nullopt);
     QFont bold = QApplication::font();
@@ -43,12 +57,9 @@ void QtPromptsTest::questionBoxIsWideEnoughForItsCaption()
     const QString caption = QStringLiteral("Импорт данныx");
     QtPrompts prompts(nullptr);
     int width = 0;
-    QTimer::singleShot(0, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                width = box->width();
-                box->button(QMessageBox::No)->click();
-            }
+    whenShown<QMessageBox>([&width](QMessageBox &box) {
+        width = box.width();
+        box.button(QMessageBox::No)->click();
     });
     QVERIFY(!prompts.question(caption, QStringLiteral("Прервать импорт?")));
     QVERIFY2(width >= QtPrompts::captionWidth(caption), qPrintable(QString::number(width)));
@@ -78,12 +89,9 @@ void QtPromptsTest::errorTextsGetTheErrorIcon()
     };
     for (const auto &[text, icon] : cases) {
         QMessageBox::Icon shown = QMessageBox::NoIcon;
-        QTimer::singleShot(0, [&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                    shown = box->icon();
-                    box->accept();
-                }
+        whenShown<QMessageBox>([&shown](QMessageBox &box) {
+            shown = box.icon();
+            box.accept();
         });
         prompts.message(text);
         QCOMPARE(shown, icon);
