@@ -60,15 +60,14 @@ std::optional<std::u32string> NameReader::read(std::u32string_view word) const
     const auto encoded = wordforms::cp1251::fromUtf8Exact(utf8::encode(lower));
     if (!encoded)
         return std::nullopt;
-    const std::vector<std::string_view> spellings = names_.spellings(*encoded);
-    const bool isForeign = names_.isForeign(*encoded);
-    if (spellings.empty())
+    const wordforms::NamesList::Found name = names_.find(*encoded);
+    if (name.spellings.empty())
         return std::nullopt;
     const bool typedStress = std::any_of(word.begin(), word.end(), [](char32_t c) {
         return russian::isUpper(c) && russian::isVowel(c);
     });
-    std::u32string reading = typedStress ? std::u32string(word) : onlyStress(spellings).value_or(lower);
-    if (isForeign) {
+    std::u32string reading = typedStress ? std::u32string(word) : onlyStress(name.spellings).value_or(lower);
+    if (name.foreign) {
         hardenE(reading, endsInCaseEnding(*encoded) ? 1 : 0);
         if (reading.back() == U'о') // a foreign name's final о is not reduced (Пикассо, Чикаго): written as the rules write it
             reading.replace(reading.size() - 1, 1, U"#o#");

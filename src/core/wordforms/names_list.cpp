@@ -14,13 +14,12 @@ const NamesList &NamesList::builtIn()
     return list;
 }
 
-std::vector<std::string_view> NamesList::spellings(std::string_view formCp1251) const
+NamesList::Found NamesList::find(std::string_view formCp1251) const
 {
     const std::string key = SortedSpellings::keyOf(formCp1251);
-    std::vector<std::string_view> found = foreign_.find(key);
-    if (found.empty())
-        found = names_.find(key);
-    return found;
+    if (std::vector<std::string_view> foreign = foreign_.find(key); !foreign.empty())
+        return {std::move(foreign), true};
+    return {names_.find(key), false};
 }
 
 bool NamesList::isForeign(std::string_view formCp1251) const

@@ -19,9 +19,14 @@ public:
     /// The built-in lists, inflated on first use.
     static const NamesList &builtIn();
 
-    /// The spellings of a form (lower-case Windows-1251), foreign names first; empty when
-    /// neither list has it.
-    std::vector<std::string_view> spellings(std::string_view formCp1251) const;
+    /// What the lists hold of one form: its spellings and whether they are a foreign name's.
+    struct Found {
+        std::vector<std::string_view> spellings; // empty when neither list has the form
+        bool foreign = false;
+    };
+
+    /// The spellings of a form (lower-case Windows-1251), from the foreign list when it has it.
+    Found find(std::string_view formCp1251) const;
     /// Whether the form is one of a foreign surname.
     bool isForeign(std::string_view formCp1251) const;
 

@@ -186,7 +186,8 @@ std::vector<std::string> StressGuide::lookUp(std::string_view key) const
 std::vector<std::string> StressGuide::lookUpName(std::string_view key) const
 {
     std::vector<std::string> found;
-    for (const std::string_view spelling : names_->spellings(key))
+    const NamesList::Found name = names_->find(key);
+    for (const std::string_view spelling : name.spellings)
         if (auto editor = editorSpelling(spelling); editor && std::find(found.begin(), found.end(), *editor) == found.end())
             found.push_back(std::move(*editor));
     return found;

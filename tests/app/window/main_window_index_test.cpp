@@ -36,7 +36,7 @@ private slots:
     void init();
     void cleanup()
     {
-        QVERIFY2(f->prompts.unexpected().isEmpty(), qPrintable(f->prompts.unexpected().join(QLatin1Char('\n'))));
+        f->verifyAllPromptsAnswered();
         f.reset();
     }
 

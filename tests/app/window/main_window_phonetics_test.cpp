@@ -20,7 +20,7 @@ private slots:
     void init() { f = std::make_unique<WindowFixture>(); }
     void cleanup()
     {
-        QVERIFY2(f->prompts.unexpected().isEmpty(), qPrintable(f->prompts.unexpected().join(QLatin1Char('\n'))));
+        f->verifyAllPromptsAnswered();
         f.reset();
     }
 
