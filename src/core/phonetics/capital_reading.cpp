@@ -12,20 +12,16 @@ namespace lexorama::phonetics {
 namespace {
 
 // Whether a text has a word that begins with a capital consonant, holds a capital consonant
-// or a capital vowel after a first capital: only such a word may read otherwise than written. Russian letters in UTF-8 are D0 80..D1 9F;
-// capitals D0 81 (Ё) and D0 90..D0 AF.
+// or a capital vowel after a first capital: only such a word may read otherwise than written.
 bool hasCapitalToRead(std::string_view text)
 {
     bool inWord = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        const bool letter = (lead == 0xD0 && next >= 0x80) || (lead == 0xD1 && next >= 0x80 && next <= 0x9F);
-        if (!letter) {
+        const char32_t c = russian::letterAt(text, i);
+        if (c == 0) {
             inWord = false;
             continue;
         }
-        const char32_t c = ((lead & 0x1F) << 6) | (next & 0x3F);
         if (russian::isUpper(c) && (!inWord || !russian::isVowel(c)))
             return true;
         inWord = true;

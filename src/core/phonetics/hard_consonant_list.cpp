@@ -12,6 +12,8 @@ namespace lexorama::phonetics {
 
 namespace {
 
+using russian::letterAt;
+
 constexpr std::size_t kWidth = 3;
 
 /// The (letters before, letters after) of the contexts, in the order they are tried.
@@ -19,17 +21,6 @@ constexpr std::array<std::pair<std::size_t, std::size_t>, 16> kOrder{{
     {3, 3}, {3, 2}, {2, 3}, {3, 1}, {2, 2}, {1, 3}, {3, 0}, {2, 1},
     {1, 2}, {0, 3}, {2, 0}, {1, 1}, {0, 2}, {1, 0}, {0, 1}, {0, 0},
 }};
-
-/// The Russian letter whose two UTF-8 bytes start at i, or 0.
-char32_t letterAt(std::string_view text, std::size_t i)
-{
-    if (i + 1 >= text.size())
-        return 0;
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const auto next = static_cast<unsigned char>(text[i + 1]);
-    const char32_t c = ((lead & 0x1F) << 6) | (next & 0x3F);
-    return (lead == 0xD0 || lead == 0xD1) && (next & 0xC0) == 0x80 && russian::isLetter(c) ? c : 0;
-}
 
 /// The IPA of a paired consonant, or nothing.
 std::string_view consonantSound(char32_t c)

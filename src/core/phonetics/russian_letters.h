@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace lexorama::phonetics::russian {
@@ -46,6 +47,17 @@ constexpr bool isPairedConsonant(char32_t c)
 constexpr bool isConsonant(char32_t c)
 {
     return isLetter(c) && !isVowel(c) && lower(c) != U'ь' && lower(c) != U'ъ';
+}
+
+/// The Russian letter whose two UTF-8 bytes start at byte i of text, or 0 for anything else.
+constexpr char32_t letterAt(std::string_view text, std::size_t i)
+{
+    if (i + 1 >= text.size())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    const char32_t c = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+    return (lead == 0xD0 || lead == 0xD1) && (next & 0xC0) == 0x80 && isLetter(c) ? c : 0;
 }
 
 } // namespace lexorama::phonetics::russian
