@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds the stressed names lists resources/wordforms/names.zlib and foreign_names.zlib.
+"""Builds the stressed names lists resources/wordforms/names.txt and foreign_names.txt.
 
     python3 build_names.py        # after ./fetch_sources.sh; writes ../../resources/wordforms/
 
@@ -13,18 +13,18 @@ stress festvox gives most of the lexeme's forms, else from espeak-ng.
 The hand-checked well_known_names.txt wins over all of that: its names take its stress in every
 form, and its H or S says whether a name goes to the foreign list; a name of it that OpenCorpora
 lacks gets its forms from a simple declension (forms_of).  Other surnames that do not end like
-Russian, Ukrainian or Belarusian surnames (-ов, -ин, -ский, -енко, -ук, ...) go to foreign_names.zlib: the transcription reads them with a hard consonant
-before е (Шопен, Вольтер, Декарт).  Everything else goes to names.zlib.  Each file is one zlib
-stream of Windows-1251 lines, CR LF, one distinct stressed spelling of a form a line in the
-notation of all_forms.zlib ("'" after the stressed vowel), sorted by the bytes of the form's key
+Russian, Ukrainian or Belarusian surnames (-ов, -ин, -ский, -енко, -ук, ...) go to
+foreign_names.txt: the transcription reads them with a hard consonant before е (Шопен,
+Вольтер, Декарт).  Everything else goes to names.txt.  Each file is plain Windows-1251 text,
+CR LF, one distinct stressed spelling of a form a line in the notation of all_forms.zlib ("'" after the stressed vowel), sorted by the bytes of the form's key
 (the spelling without "'", ё as е), then by the spelling: a form is found by binary search with
-no index to build.  The sources are in README.md, "Names lists".
+no index to build, straight in the program's read-only data (uncompressed, so that nothing
+is inflated at start-up).  The sources are in README.md, "Names lists".
 """
 import collections
 import os
 import re
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -116,9 +116,8 @@ def is_foreign(lexeme):
 
 
 def write(path, lines):
-    text = "".join(line + "\r\n" for line in lines).encode("cp1251")
     with open(path, "wb") as f:
-        f.write(zlib.compress(text, 9))
+        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
 
 
 def main():
@@ -127,13 +126,13 @@ def main():
     ordinary = load_hunspell_words(os.path.join(work, "ext", HUNSPELL_DICT))
     espeak = Espeak()
     known = load_well_known(os.path.join(HERE, "well_known_names.txt"))
-    lists = {"names.zlib": set(), "foreign_names.zlib": set()}
+    lists = {"names.txt": set(), "foreign_names.txt": set()}
     counts = collections.Counter()
     for lemma, (stress, foreign) in known.items():
         if lemma.replace("ё", "е") in ordinary:
             counts["well-known name that is an ordinary word, left out"] += 1
             continue
-        name = "foreign_names.zlib" if foreign else "names.zlib"
+        name = "foreign_names.txt" if foreign else "names.txt"
         lists[name].update(mark(form, stress) for form in forms_of(lemma))
         counts["well-known names"] += 1
     for lx in load_lexemes(work):
@@ -150,7 +149,7 @@ def main():
         if not forms:
             counts["no stress found, left out"] += 1
             continue
-        name = "foreign_names.zlib" if is_foreign(lx) else "names.zlib"
+        name = "foreign_names.txt" if is_foreign(lx) else "names.txt"
         counts[name] += 1
         lists[name].update(forms)
     for name, spellings in lists.items():

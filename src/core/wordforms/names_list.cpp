@@ -6,11 +6,9 @@
 
 namespace lexorama::wordforms {
 
-NamesList::NamesList(std::string_view namesZlib, std::string_view foreignZlib) : names_(namesZlib), foreign_(foreignZlib) {}
-
 const NamesList &NamesList::builtIn()
 {
-    static const NamesList list(resources::required("wordforms/names.zlib"), resources::required("wordforms/foreign_names.zlib"));
+    static const NamesList list(resources::required("wordforms/names.txt"), resources::required("wordforms/foreign_names.txt"));
     return list;
 }
 

@@ -7,16 +7,15 @@
 
 namespace lexorama::wordforms {
 
-/// The built-in names lists: names.zlib (Russian first names, surnames, patronymics, places,
-/// organisations) and foreign_names.zlib (foreign surnames, which the transcription reads with
+/// The built-in names lists: names.txt (Russian first names, surnames, patronymics, places,
+/// organisations) and foreign_names.txt (foreign surnames, which the transcription reads with
 /// hard consonants before е), the stressed spellings of every form (SortedSpellings).
 class NamesList {
 public:
-    /// Two zlib streams (RFC 1950) of sorted spellings; throws std::runtime_error when one is
-    /// damaged.
-    NamesList(std::string_view namesZlib, std::string_view foreignZlib);
+    /// Two texts of sorted spellings, which must outlive the list.
+    NamesList(std::string_view names, std::string_view foreign) : names_(names), foreign_(foreign) {}
 
-    /// The built-in lists, inflated on first use.
+    /// The built-in lists.
     static const NamesList &builtIn();
 
     /// What the lists hold of one form: its spellings and whether they are a foreign name's.

@@ -1,13 +1,9 @@
 #include "wordforms/sorted_spellings.h"
 
-#include "common/huge_pages.h"
 #include "wordforms/cp1251.h"
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <compare>
-#include <stdexcept>
 
 namespace lexorama::wordforms {
 
@@ -16,36 +12,6 @@ namespace {
 // ё is looked up as е.
 constexpr char kYoAsChar = static_cast<char>(cp1251::kYo);
 constexpr char kYeAsChar = '\xE5';
-
-/// The text a zlib stream holds. Every page of it is written once: the string is given room
-/// for many times the stream at the start, in huge pages (room never written costs no memory),
-/// and grows by small steps within it, where growing by large steps would clear, and copy on
-/// the next step, megabytes the text does not fill (page faults are much of the load time).
-std::string inflated(std::string_view stream)
-{
-    constexpr std::size_t kStep = 1 << 16;
-    constexpr std::size_t kRoomPerStreamByte = 8; // the names lists hold about five times their stream
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK)
-        throw std::runtime_error("zlib could not start");
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.data()));
-    z.avail_in = static_cast<uInt>(stream.size());
-    std::string out;
-    reserveWithHugePages(out, stream.size() * kRoomPerStreamByte + kStep);
-    int status = Z_OK;
-    while (status == Z_OK) {
-        const std::size_t done = out.size();
-        out.resize(done + kStep);
-        z.next_out = reinterpret_cast<Bytef *>(out.data() + done);
-        z.avail_out = static_cast<uInt>(out.size() - done);
-        status = inflate(&z, Z_NO_FLUSH);
-        out.resize(out.size() - z.avail_out);
-    }
-    inflateEnd(&z);
-    if (status != Z_STREAM_END)
-        throw std::runtime_error("the names list is damaged (zlib stream cut short or broken)");
-    return out;
-}
 
 /// keyOf(spelling) compared with key, byte by byte as std::string compares, without making
 /// the key: the search compares a line at every step.
@@ -67,8 +33,6 @@ std::strong_ordering compareKeyOf(std::string_view spelling, std::string_view ke
 
 } // namespace
 
-SortedSpellings::SortedSpellings(std::string_view zlibStream) : text_(inflated(zlibStream)) {}
-
 std::string SortedSpellings::keyOf(std::string_view spelling)
 {
     std::string key;
@@ -82,7 +46,7 @@ std::string SortedSpellings::keyOf(std::string_view spelling)
 std::size_t SortedSpellings::nextLine(std::size_t start) const
 {
     const std::size_t newline = text_.find('\n', start);
-    return newline == std::string::npos ? text_.size() : newline + 1;
+    return newline == std::string_view::npos ? text_.size() : newline + 1;
 }
 
 std::string_view SortedSpellings::lineAt(std::size_t start) const
@@ -99,8 +63,8 @@ std::vector<std::string_view> SortedSpellings::find(std::string_view key) const
     std::size_t lo = 0, hi = text_.size();
     while (lo < hi) {
         const std::size_t mid = lo + (hi - lo) / 2;
-        const std::size_t newline = mid == 0 ? std::string::npos : text_.rfind('\n', mid - 1);
-        const std::size_t start = newline == std::string::npos ? 0 : std::max(lo, newline + 1);
+        const std::size_t newline = mid == 0 ? std::string_view::npos : text_.rfind('\n', mid - 1);
+        const std::size_t start = newline == std::string_view::npos ? 0 : std::max(lo, newline + 1);
         if (compareKeyOf(lineAt(start), key) < 0)
             lo = nextLine(start);
         else

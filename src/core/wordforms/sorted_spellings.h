@@ -8,12 +8,12 @@ namespace lexorama::wordforms {
 
 /// A list of stressed spellings in the word-form dictionary's notation (Windows-1251, "'" after
 /// the stressed vowel), one a line, sorted by the bytes of each spelling's key (the spelling
-/// without "'", "ё" as "е") and found by binary search over the text itself, so that loading
-/// costs no more than inflating it.
+/// without "'", "ё" as "е") and found by binary search over the text itself, which is read
+/// where it lies: loading costs nothing.
 class SortedSpellings {
 public:
-    /// Inflates a zlib stream (RFC 1950); throws std::runtime_error when it is damaged.
-    explicit SortedSpellings(std::string_view zlibStream);
+    /// The text must outlive the list (the built-in lists are the program's own data).
+    explicit SortedSpellings(std::string_view text) : text_(text) {}
 
     /// The spellings whose key is this one (lower-case Windows-1251, "ё" as "е"), in list order.
     std::vector<std::string_view> find(std::string_view key) const;
@@ -27,7 +27,7 @@ private:
     /// Where the line after the one starting here starts (the end of the text after the last).
     std::size_t nextLine(std::size_t start) const;
 
-    std::string text_;
+    std::string_view text_;
 };
 
 } // namespace lexorama::wordforms

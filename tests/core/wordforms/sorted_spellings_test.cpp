@@ -2,22 +2,9 @@
 #include "wordforms/cp1251.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
-
-#include <stdexcept>
 
 namespace lexorama::wordforms {
 namespace {
-
-std::string compressed(std::string_view utf8Text)
-{
-    const std::string text = cp1251::fromUtf8(utf8Text);
-    uLongf size = compressBound(text.size());
-    std::string out(size, '\0');
-    compress(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(text.data()), text.size());
-    out.resize(size);
-    return out;
-}
 
 std::vector<std::string> found(const SortedSpellings &list, std::string_view utf8Key)
 {
@@ -30,7 +17,8 @@ std::vector<std::string> found(const SortedSpellings &list, std::string_view utf
 TEST(SortedSpellingsTest, FindsEveryStressedSpellingOfAForm)
 {
     // sorted by key: ё counts as е, the stress mark not at all
-    const SortedSpellings list(compressed("а'нна\r\nатла'с\r\nа'тлас\r\nёлкин\r\nелки'н\r\nшопе'н\r\nшопе'на"));
+    const std::string text = cp1251::fromUtf8("а'нна\r\nатла'с\r\nа'тлас\r\nёлкин\r\nелки'н\r\nшопе'н\r\nшопе'на");
+    const SortedSpellings list(text);
     using Spellings = std::vector<std::string>;
     EXPECT_EQ(found(list, "анна"), Spellings{"а'нна"});                  // first line
     EXPECT_EQ(found(list, "атлас"), (Spellings{"атла'с", "а'тлас"}));    // a homograph: both, in order
@@ -39,14 +27,7 @@ TEST(SortedSpellingsTest, FindsEveryStressedSpellingOfAForm)
     EXPECT_EQ(found(list, "шопен"), Spellings{"шопе'н"});                // a prefix of the next key
     EXPECT_EQ(found(list, "бах"), Spellings{});
     EXPECT_EQ(found(list, "яков"), Spellings{});                         // after the last
-    EXPECT_EQ(found(SortedSpellings(compressed("")), "анна"), Spellings{});
-}
-
-TEST(SortedSpellingsTest, DamagedStreamIsRefused)
-{
-    std::string stream = compressed("а'нна\r\nшопе'н\r\n");
-    EXPECT_THROW(SortedSpellings(stream.substr(0, stream.size() / 2)), std::runtime_error);
-    EXPECT_THROW(SortedSpellings("not zlib"), std::runtime_error);
+    EXPECT_EQ(found(SortedSpellings(""), "анна"), Spellings{});
 }
 
 } // namespace
