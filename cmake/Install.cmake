@@ -44,7 +44,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
-# The libraries the programs link come from dpkg-shlibdeps; Qt's own Russian texts are welcome.
+# The libraries the programs link come from dpkg-shlibdeps; espeak-ng and PulseAudio, opened
+# when speech is first needed, are named; Qt's own Russian texts are welcome.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libespeak-ng1, libpulse0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -1,12 +1,11 @@
 #include "speech/espeak_engine.h"
 
+#include "speech/espeak_library.h"
 #include "speech/espeak_rate.h"
 #include "speech/ipa_to_espeak.h"
 #include "speech/null_audio_output.h"
 #include "speech/phoneme_markup.h"
 #include "speech/pulse_audio_output.h"
-
-#include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -66,12 +65,12 @@ int synthCallback(short *wav, int count, espeak_EVENT *events)
 int startEspeak()
 {
     if (espeakSampleRate <= 0) {
-        espeakSampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
+        espeakSampleRate = EspeakLibrary::get().initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
                                              espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_DONT_EXIT);
         if (espeakSampleRate <= 0)
             throw std::runtime_error("espeak-ng cannot start: its voice data is missing or broken");
     }
-    espeak_SetSynthCallback(synthCallback);
+    EspeakLibrary::get().setSynthCallback(synthCallback);
     return espeakSampleRate;
 }
 
@@ -85,7 +84,7 @@ bool isRussian(const espeak_VOICE &voice)
 std::vector<VoiceInfo> listVoices()
 {
     std::vector<const espeak_VOICE *> found;
-    for (const espeak_VOICE **voice = espeak_ListVoices(nullptr); voice && *voice; ++voice)
+    for (const espeak_VOICE **voice = EspeakLibrary::get().listVoices(nullptr); voice && *voice; ++voice)
         found.push_back(*voice);
     std::stable_partition(found.begin(), found.end(), [](const espeak_VOICE *v) { return isRussian(*v); });
     std::vector<VoiceInfo> voices;
@@ -248,10 +247,10 @@ private:
             rate = wantedRate_;
         }
         if ((always || voice != appliedVoice_) && !voice.empty()
-            && espeak_SetVoiceByName(voice.c_str()) == EE_OK)
+            && EspeakLibrary::get().setVoiceByName(voice.c_str()) == EE_OK)
             appliedVoice_ = voice;
         if (always || rate != appliedRate_) {
-            espeak_SetParameter(espeakRATE, espeakWordsPerMinute(rate), 0);
+            EspeakLibrary::get().setParameter(espeakRATE, espeakWordsPerMinute(rate), 0);
             appliedRate_ = rate;
         }
     }
@@ -268,7 +267,7 @@ private:
     {
         Synthesis synthesis{{}, [this, &job] { return cancelled(job.generation); }, &options_.onPhoneme};
         currentSynthesis = &synthesis;
-        espeak_Synth(job.text.c_str(), job.text.size() + 1, 0, POS_CHARACTER, 0, synthFlags(job.kind),
+        EspeakLibrary::get().synth(job.text.c_str(), job.text.size() + 1, 0, POS_CHARACTER, 0, synthFlags(job.kind),
                      nullptr, nullptr);
         currentSynthesis = nullptr;
         return std::move(synthesis.samples);

@@ -1,11 +1,10 @@
 #include "speech/pulse_audio_output.h"
 
 #include "speech/null_audio_output.h"
-
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include "speech/pulse_simple_library.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace lexorama::speech {
 
@@ -17,11 +16,18 @@ std::unique_ptr<PulseAudioOutput> PulseAudioOutput::open(int sampleRate, std::st
     const auto bufferBytes = static_cast<std::uint32_t>(sampleRate / 10 * sizeof(std::int16_t));
     const pa_buffer_attr attr{static_cast<std::uint32_t>(-1), bufferBytes, static_cast<std::uint32_t>(-1),
                               static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1)};
+    const PulseSimpleLibrary *pulse = nullptr;
+    try {
+        pulse = &PulseSimpleLibrary::get();
+    } catch (const std::runtime_error &e) {
+        why = e.what();
+        return nullptr;
+    }
     int error = 0;
-    pa_simple *stream = pa_simple_new(nullptr, "Lexorama", PA_STREAM_PLAYBACK, nullptr, "speech",
+    pa_simple *stream = pulse->open(nullptr, "Lexorama", PA_STREAM_PLAYBACK, nullptr, "speech",
                                       &spec, nullptr, &attr, &error);
     if (!stream) {
-        why = pa_strerror(error);
+        why = pulse->errorText(error);
         return nullptr;
     }
     return std::unique_ptr<PulseAudioOutput>(new PulseAudioOutput(stream));
@@ -29,25 +35,25 @@ std::unique_ptr<PulseAudioOutput> PulseAudioOutput::open(int sampleRate, std::st
 
 PulseAudioOutput::~PulseAudioOutput()
 {
-    pa_simple_free(stream_);
+    PulseSimpleLibrary::get().free(stream_);
 }
 
 bool PulseAudioOutput::write(std::span<const std::int16_t> samples)
 {
     int error = 0;
-    return pa_simple_write(stream_, samples.data(), samples.size_bytes(), &error) == 0;
+    return PulseSimpleLibrary::get().write(stream_, samples.data(), samples.size_bytes(), &error) == 0;
 }
 
 void PulseAudioOutput::drain()
 {
     int error = 0;
-    pa_simple_drain(stream_, &error);
+    PulseSimpleLibrary::get().drain(stream_, &error);
 }
 
 void PulseAudioOutput::discard()
 {
     int error = 0;
-    pa_simple_flush(stream_, &error);
+    PulseSimpleLibrary::get().flush(stream_, &error);
 }
 
 std::shared_ptr<AudioOutput> openDefaultAudioOutput(int sampleRate, std::string &problem)

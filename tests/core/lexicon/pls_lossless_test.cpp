@@ -24,7 +24,7 @@ std::string foreign(const std::string &body)
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + kForeignRoot + "\n" + body + "\n</lexicon>\n";
 }
 
-void load(RecordTable &table, const std::string &bytes)
+void loadPls(RecordTable &table, const std::string &bytes)
 {
     auto result = PlsReader::readBytes(bytes, "in.pls");
     ASSERT_TRUE(result.ok()) << result.error;
@@ -32,7 +32,7 @@ void load(RecordTable &table, const std::string &bytes)
     appendPls(table, std::move(result), silent);
 }
 
-std::string saved(const RecordTable &table)
+std::string plsWriterOutput(const RecordTable &table)
 {
     return PlsWriter::write(table, false, "01.01.2000");
 }
@@ -47,13 +47,13 @@ class PlsKeepsMarkup : public ::testing::TestWithParam<KeepCase> {};
 TEST_P(PlsKeepsMarkup, SavesTheSameInformationTwice)
 {
     RecordTable table(lexiconLayout());
-    load(table, GetParam().file);
-    const std::string once = saved(table);
+    loadPls(table, GetParam().file);
+    const std::string once = plsWriterOutput(table);
     EXPECT_EQ(test::xmlInformation(once), test::xmlInformation(GetParam().file)) << once;
 
     RecordTable again(lexiconLayout());
-    load(again, once);
-    EXPECT_EQ(saved(again), once);
+    loadPls(again, once);
+    EXPECT_EQ(plsWriterOutput(again), once);
 }
 
 INSTANTIATE_TEST_SUITE_P(Foreign, PlsKeepsMarkup, ::testing::Values(
@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Foreign, PlsKeepsMarkup, ::testing::Values(
 TEST(PlsLossless, ForeignRootStartTagIsKeptAsItStoodWithoutDateComment)
 {
     RecordTable table(lexiconLayout());
-    load(table, "<lexicon version='1.0'\n   xmlns=\"http://www.w3.org/2005/01/pronunciation-lexicon\"\n"
+    loadPls(table, "<lexicon version='1.0'\n   xmlns=\"http://www.w3.org/2005/01/pronunciation-lexicon\"\n"
                 "   alphabet=\"ipa\" xml:lang=\"ru-RU\"><lexeme><grapheme>a</grapheme></lexeme></lexicon>");
-    EXPECT_EQ(saved(table), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    EXPECT_EQ(plsWriterOutput(table), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                             "<lexicon version='1.0'\r\n   xmlns=\"http://www.w3.org/2005/01/pronunciation-lexicon\"\r\n"
                             "   alphabet=\"ipa\" xml:lang=\"ru-RU\">\r\n"
                             "  <lexeme>\r\n    <grapheme>a</grapheme>\r\n  </lexeme>\r\n"
@@ -103,23 +103,23 @@ const std::string kEntry = foreign(
 // What is written inside the root.
 std::string savedEntry(const RecordTable &table)
 {
-    const std::string all = saved(table);
+    const std::string all = plsWriterOutput(table);
     const std::size_t start = all.find(">\r\n", all.find("<lexicon")) + 3;
     return all.substr(start, all.rfind("</lexicon>") - start);
 }
 
-struct EditCase {
+struct FieldEditCase {
     const char *name;
     std::vector<std::pair<LexiconField, std::optional<std::string>>> edits;
     std::string entry;
 };
 
-class PlsFieldEdits : public ::testing::TestWithParam<EditCase> {};
+class PlsFieldEdits : public ::testing::TestWithParam<FieldEditCase> {};
 
 TEST_P(PlsFieldEdits, LandInTheElementsThatGaveTheFields)
 {
     RecordTable table(lexiconLayout());
-    load(table, kEntry);
+    loadPls(table, kEntry);
     table.first();
     table.edit();
     for (const auto &[field, value] : GetParam().edits)
@@ -129,27 +129,27 @@ TEST_P(PlsFieldEdits, LandInTheElementsThatGaveTheFields)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, PlsFieldEdits, ::testing::Values(
-    EditCase{"Unchanged", {},
+    FieldEditCase{"Unchanged", {},
              "  <lexeme role=\"n\">\r\n    <grapheme>a</grapheme>\r\n    <grapheme>b</grapheme>\r\n"
              "    <grapheme>c</grapheme>\r\n    <grapheme>d</grapheme>\r\n    <phoneme>old</phoneme>\r\n"
              "    <phoneme alphabet=\"x-sampa\">p</phoneme>\r\n    <alias prefer=\"true\">al</alias>\r\n"
              "    <example>ex</example>\r\n  </lexeme>\r\n"},
-    EditCase{"NewValuesKeepAttributes", {{PhonemeField, "new"}, {Alias, "a&b"}, {Grapheme2, "B"}},
+    FieldEditCase{"NewValuesKeepAttributes", {{PhonemeField, "new"}, {Alias, "a&b"}, {Grapheme2, "B"}},
              "  <lexeme role=\"n\">\r\n    <grapheme>a</grapheme>\r\n    <grapheme>B</grapheme>\r\n"
              "    <grapheme>c</grapheme>\r\n    <grapheme>d</grapheme>\r\n    <phoneme>old</phoneme>\r\n"
              "    <phoneme alphabet=\"x-sampa\">new</phoneme>\r\n    <alias prefer=\"true\">a&amp;b</alias>\r\n"
              "    <example>ex</example>\r\n  </lexeme>\r\n"},
-    EditCase{"NullDropsOnlyTheElementThatGaveTheField", {{PhonemeField, std::nullopt}, {Grapheme3, std::nullopt}},
+    FieldEditCase{"NullDropsOnlyTheElementThatGaveTheField", {{PhonemeField, std::nullopt}, {Grapheme3, std::nullopt}},
              "  <lexeme role=\"n\">\r\n    <grapheme>a</grapheme>\r\n    <grapheme>b</grapheme>\r\n"
              "    <grapheme>d</grapheme>\r\n    <phoneme>old</phoneme>\r\n"
              "    <alias prefer=\"true\">al</alias>\r\n    <example>ex</example>\r\n  </lexeme>\r\n"},
-    EditCase{"NewFieldsGoAfterTheNearestEarlierField", {{Grammar, "noun"}, {Comment, "c"}, {Tag, "2"}},
+    FieldEditCase{"NewFieldsGoAfterTheNearestEarlierField", {{Grammar, "noun"}, {Comment, "c"}, {Tag, "2"}},
              "  <lexeme role=\"n\">\r\n    <grapheme>a</grapheme>\r\n    <grapheme>b</grapheme>\r\n"
              "    <grapheme>c</grapheme>\r\n    <grapheme>d</grapheme>\r\n    <phoneme>old</phoneme>\r\n"
              "    <phoneme alphabet=\"x-sampa\">p</phoneme>\r\n    <alias prefer=\"true\">al</alias>\r\n"
              "    <grammar>noun</grammar>\r\n    <comment>c</comment>\r\n    <example>ex</example>\r\n"
              "  </lexeme>\r\n"},
-    EditCase{"EverythingNullKeepsTheRest",
+    FieldEditCase{"EverythingNullKeepsTheRest",
              {{Grapheme, std::nullopt}, {Grapheme2, std::nullopt}, {Grapheme3, std::nullopt},
               {PhonemeField, std::nullopt}, {Alias, std::nullopt}},
              "  <lexeme role=\"n\">\r\n    <grapheme>d</grapheme>\r\n    <phoneme>old</phoneme>\r\n"
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, PlsFieldEdits, ::testing::Values(
 TEST(PlsLossless, FieldSetOnAnEntryWithoutFieldElementsGoesFirst)
 {
     RecordTable table(lexiconLayout());
-    load(table, foreign("<lexeme><example>e</example></lexeme>"));
+    loadPls(table, foreign("<lexeme><example>e</example></lexeme>"));
     table.first();
     table.edit();
     table.setStored(Grapheme, "w");
@@ -171,7 +171,7 @@ TEST(PlsLossless, FieldSetOnAnEntryWithoutFieldElementsGoesFirst)
 TEST(PlsLossless, NodesBeforeAnEntryMoveWithItWhenSortedOrDeleted)
 {
     RecordTable table(lexiconLayout());
-    load(table, foreign("<lexeme><grapheme>b</grapheme></lexeme><!-- about a --><lexeme><grapheme>a</grapheme>"
+    loadPls(table, foreign("<lexeme><grapheme>b</grapheme></lexeme><!-- about a --><lexeme><grapheme>a</grapheme>"
                         "</lexeme><!-- about c --><lexeme><grapheme>c</grapheme></lexeme><!-- end -->"));
     table.sortBy(Grapheme);
     EXPECT_EQ(savedEntry(table), "  <!-- about a -->\r\n  <lexeme>\r\n    <grapheme>a</grapheme>\r\n  </lexeme>\r\n"
@@ -180,7 +180,7 @@ TEST(PlsLossless, NodesBeforeAnEntryMoveWithItWhenSortedOrDeleted)
                                  "  <!-- end -->\r\n");
     table.first();
     table.deleteCurrent();
-    EXPECT_EQ(saved(table).find("about a"), std::string::npos);
+    EXPECT_EQ(plsWriterOutput(table).find("about a"), std::string::npos);
 }
 
 TEST(PlsLossless, OwnLayoutCostsNothingExtra)
@@ -189,7 +189,7 @@ TEST(PlsLossless, OwnLayoutCostsNothingExtra)
     written.append();
     written.setStored(Grapheme, "кот");
     written.post();
-    const auto result = PlsReader::readBytes(saved(written), "own.pls");
+    const auto result = PlsReader::readBytes(plsWriterOutput(written), "own.pls");
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.frame, nullptr);
     EXPECT_FALSE(result.records.at(0).hasExtra());
@@ -199,10 +199,10 @@ TEST(PlsLossless, OwnLayoutCostsNothingExtra)
 TEST(PlsLossless, TableKeepsTheFrameUntilEmptiedAndCopiesKeepTheDestinationsMarkup)
 {
     RecordTable table(lexiconLayout());
-    load(table, kEntry);
+    loadPls(table, kEntry);
     ASSERT_NE(table.frame(), nullptr);
     const auto frame = table.frame();
-    load(table, foreign("<!-- other --><lexeme><grapheme>x</grapheme></lexeme>"));
+    loadPls(table, foreign("<!-- other --><lexeme><grapheme>x</grapheme></lexeme>"));
     EXPECT_EQ(table.frame(), frame) << "a table that holds records keeps its frame";
 
     RecordTable panel(lexiconLayout());
@@ -226,7 +226,7 @@ TEST(PlsLossless, PathsThatAreNotUtf8ReadAndSave)
     test::TempDir dir;
     const std::string path = dir.file("\xD1\xEB\xEE\xE2\xE0\xF0\xFF.pls"); // windows-1251 bytes
     RecordTable table(lexiconLayout());
-    load(table, kEntry);
+    loadPls(table, kEntry);
     SilentFeedback silent;
     ASSERT_TRUE(SaveFilePLS(table, path, true, silent));
     ASSERT_TRUE(SaveFilePLS(table, path, true, silent)) << "replacing it";
