@@ -88,6 +88,12 @@ std::uint64_t pack(const Side &before, std::size_t a, char32_t consonant, bool s
     return before.packed(a) | after.packed(b) << 18 | code(consonant) << 36 | std::uint64_t{stressed} << 42;
 }
 
+/// The bits of the first n characters of a side.
+constexpr std::uint64_t lowBits(std::size_t n)
+{
+    return (std::uint64_t{1} << (6 * n)) - 1;
+}
+
 /// The chunk's kind (consonant and stress) and a context's shape (letters before and after),
 /// for the table of which shapes a kind has in the list.
 std::size_t kindOf(char32_t consonant, bool stressed)
@@ -110,6 +116,19 @@ struct Entry {
 std::uint64_t spread(std::uint64_t key)
 {
     return key * 0x9E3779B97F4A7C15ull;
+}
+
+constexpr unsigned kPresenceBits = 16;
+
+/// A context's bit in the filter of hard contexts: bits of its hash the slot index does not use.
+std::uint64_t presenceBit(std::uint64_t context)
+{
+    return spread(context) >> (64 - kPresenceBits);
+}
+
+bool hasBit(const std::vector<std::uint64_t> &bits, std::uint64_t bit)
+{
+    return bits[bit / 64] >> (bit % 64) & 1u;
 }
 
 /// A side as a data line writes it ("." for none; before: the outermost letter first), or
@@ -183,6 +202,7 @@ std::optional<HardConsonantList> HardConsonantList::fromText(std::string_view te
         capacity *= 2;
     list.slots_.assign(capacity, 0);
     list.hard_.assign(capacity, false);
+    list.hardPresent_.assign((std::size_t{1} << kPresenceBits) / 64, 0);
     for (const Entry &entry : entries) {
         list.insert(entry.context, entry.hard);
         list.shapes_[entry.kind] |= entry.shape;
@@ -204,6 +224,10 @@ const std::shared_ptr<const HardConsonantList> &HardConsonantList::builtIn()
 
 void HardConsonantList::insert(std::uint64_t context, bool hard)
 {
+    if (hard) {
+        const std::uint64_t bit = presenceBit(context);
+        hardPresent_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = spread(context) >> 40 & mask;; i = (i + 1) & mask) {
         if (slots_[i] == 0)
@@ -245,12 +269,24 @@ bool HardConsonantList::isHard(std::string_view text, std::size_t pos) const
         if (!c)
             break;
     }
+    // Every context is the widest one cut short: its letters are the low bits of the widest.
+    const std::uint64_t widest = pack(before, before.size, consonant, stressed, after, after.size);
+    const std::uint64_t middle = widest & ~std::uint64_t{0} << 36;
+    std::array<std::uint64_t, kOrder.size()> contexts;
+    std::size_t count = 0;
+    bool mayBeHard = false;
     for (const auto &[a, b] : kOrder) {
         if (a > before.size || b > after.size || !(shapes & shapeBit(a, b)))
             continue;
-        if (const auto hard = find(pack(before, a, consonant, stressed, after, b)))
-            return *hard;
+        contexts[count] = (widest & lowBits(a)) | (widest & lowBits(b) << 18) | middle;
+        mayBeHard = mayBeHard || hasBit(hardPresent_, presenceBit(contexts[count]));
+        ++count;
     }
+    if (!mayBeHard) // no context can decide hard: soft, whichever decides
+        return false;
+    for (std::size_t k = 0; k < count; ++k)
+        if (const auto hard = find(contexts[k]))
+            return *hard;
     return false;
 }
 
@@ -261,7 +297,8 @@ void HardConsonantList::apply(std::string &text) const
     std::string out;
     std::size_t copied = 0;
     for (std::size_t i = 2; i + 1 < text.size(); ++i) {
-        if (!isChunk(text, i) || !isHard(text, i))
+        // е and Е are D0 B5 and D0 95: one byte rules out most places before any decoding.
+        if (text[i] != '\xD0' || !isChunk(text, i) || !isHard(text, i))
             continue;
         std::size_t start = i - 2;
         if (start >= 2 && text.compare(start - 2, 2, text, start, 2) == 0)

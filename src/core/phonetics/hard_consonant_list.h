@@ -47,6 +47,9 @@ private:
     // consonant + е of every word, so a lookup must cost a few nanoseconds.
     std::vector<std::uint64_t> slots_; // packed context + 1, or 0 for an empty slot
     std::vector<bool> hard_;
+    /// One bit per hash of the hard contexts: a chunk none of whose contexts has its bit set
+    /// reads soft without a look into the slots (which do not stay in the nearest cache).
+    std::vector<std::uint64_t> hardPresent_;
     std::size_t size_ = 0;
     // For each kind of chunk (consonant code and stress, see the .cpp), a bit for each shape
     // (letters before and after) the list has: the other shapes are not looked up.
