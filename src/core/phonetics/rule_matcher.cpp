@@ -149,7 +149,7 @@ std::uint32_t selectiveKey(std::string_view literal)
     return firstIsLetters ? 0 : letters != 0 ? letters : keyed;
 }
 
-static_assert(KeyPresence::kSize <= UINT16_MAX, "a key fits Table::confirmKeys");
+static_assert(KeyPresence::kSize <= UINT16_MAX, "a key fits Table::keyPartners");
 
 /// The last pair of key characters in literal other than key, or 0.
 std::uint32_t confirmingKey(std::string_view literal, std::uint32_t key)
@@ -195,7 +195,7 @@ struct CompiledRule {
     std::string pattern;
     std::bitset<kKeyIds> writes;  // the key characters its replacement holds
     std::uint32_t key = 0;        // index into the presence bits: a letter or a pair of letters
-    std::uint32_t confirmKey = 0; // another pair of its literal, or 0 (Table::confirmKeys)
+    std::uint32_t confirmKey = 0; // another pair of its literal, or 0 (Table::keyPartners)
     bool hasKey = false;          // false: the rule is tried on every text
     bool literalIsKey = false;    // the literal is exactly its key letters
     std::size_t group = SIZE_MAX; // the letter map this rule is part of
@@ -247,11 +247,10 @@ struct LetterMap {
     }
 };
 
-/// What is read of a candidate rule that its confirming key (Table::confirmKeys) lets
-/// through, kept apart from the rules so that skipping one touches little memory (a quarter
+/// What is read of a candidate rule, kept apart from the rules so that skipping one touches little memory (a quarter
 /// of a cache line): its letter map, and the length and first bytes of its literal text (but
-/// for a letter map, which looks for its letters itself). Its presence key needs no look: a
-/// rule becomes a candidate only when its key has appeared.
+/// for a letter map, which looks for its letters itself). Its keys need no look: a rule
+/// becomes a candidate only when its key and its confirming key have appeared.
 struct HotRule {
     std::uint32_t group = UINT32_MAX; // the letter map it is part of
     std::uint16_t literalSize = 0;
@@ -272,16 +271,17 @@ struct RuleMatcher::Table {
     std::vector<CompiledRule> rules;
     std::size_t words = 0;
     std::vector<std::uint64_t> always;
-    /// Rules by key, flat: the rules of key k are keyRules[keyStart[k] .. keyStart[k + 1]).
+    /// Rules by key, flat: the rules of key k are keyRules[keyStart[k] .. keyStart[k + 1]),
+    /// in table order. A rule with a confirming key (another pair of key characters in its
+    /// literal: a text that has never held it cannot hold the literal) stands under both,
+    /// with the other one beside it in keyPartners (else 0): when one appears, the rule is
+    /// marked only if the other has appeared too, one bit read without a branch.
     std::vector<std::uint32_t> keyStart;
     std::vector<std::uint32_t> keyRules;
+    std::vector<std::uint16_t> keyPartners;
     /// The keys no rule has, as KeyPresence bits.
     std::vector<std::uint64_t> untrackedKeys;
     std::vector<LetterMap> letterMaps;
-    /// Per rule, another pair of key characters in its literal, or 0: a text that has never
-    /// held it cannot hold the literal, told by one bit. The first thing read of a candidate,
-    /// in two bytes a rule so that it stays in the nearest cache.
-    std::vector<std::uint16_t> confirmKeys;
     std::vector<HotRule> hot;
     pcre2_match_context *matchContext = nullptr;
     /// Per rule: 0 until it is first searched, then 1 when the JIT compiled it, 2 when not.
@@ -343,6 +343,8 @@ struct RuleMatcher::Impl {
     void mark(std::uint32_t key, std::size_t after) const;
     /// Makes every rule of key a candidate.
     void markAll(std::uint32_t key) const;
+    /// Makes the rule of keyRules[entry] a candidate when its partner key has appeared.
+    void markIfPartnered(std::uint32_t entry) const;
     bool applyLetterMap(const LetterMap &map, std::string &text) const;
     [[noreturn]] void reportGrowthInMap(const LetterMap &map, std::string text) const;
     bool applyRule(const CompiledRule &rule, std::string &text) const;
@@ -462,43 +464,57 @@ void RuleMatcher::Table::index(std::uint32_t ruleIndex)
 void RuleMatcher::Table::indexKeys()
 {
     keyStart.assign(KeyPresence::kSize + 1, 0);
-    for (const CompiledRule &rule : rules)
-        if (rule.hasKey)
-            ++keyStart[rule.key + 1];
+    for (const CompiledRule &rule : rules) {
+        if (!rule.hasKey)
+            continue;
+        ++keyStart[rule.key + 1];
+        if (rule.confirmKey != 0)
+            ++keyStart[rule.confirmKey + 1];
+    }
+    untrackedKeys.assign((KeyPresence::kSize + 63) / 64, 0);
+    for (std::size_t k = 0; k < KeyPresence::kSize; ++k)
+        if (keyStart[k + 1] == 0)
+            untrackedKeys[k / 64] |= std::uint64_t{1} << (k % 64);
     for (std::size_t k = 0; k < KeyPresence::kSize; ++k)
         keyStart[k + 1] += keyStart[k];
     keyRules.assign(keyStart.back(), 0);
-    std::vector<bool> confirming(KeyPresence::kSize);
-    for (const CompiledRule &rule : rules)
-        if (rule.confirmKey != 0)
-            confirming[rule.confirmKey] = true;
-    untrackedKeys.assign((KeyPresence::kSize + 63) / 64, 0);
-    for (std::size_t k = 0; k < KeyPresence::kSize; ++k)
-        if (keyStart[k] == keyStart[k + 1] && !confirming[k])
-            untrackedKeys[k / 64] |= std::uint64_t{1} << (k % 64);
+    keyPartners.assign(keyStart.back(), 0);
     std::vector<std::uint32_t> next(keyStart.begin(), keyStart.end() - 1);
-    for (std::uint32_t r = 0; r < rules.size(); ++r)
-        if (rules[r].hasKey)
-            keyRules[next[rules[r].key]++] = r;
+    auto place = [&](std::uint32_t key, std::uint32_t r, std::uint32_t partner) {
+        keyRules[next[key]] = r;
+        keyPartners[next[key]++] = static_cast<std::uint16_t>(partner);
+    };
+    for (std::uint32_t r = 0; r < rules.size(); ++r) {
+        if (!rules[r].hasKey)
+            continue;
+        place(rules[r].key, r, rules[r].confirmKey);
+        if (rules[r].confirmKey != 0)
+            place(rules[r].confirmKey, r, rules[r].key);
+    }
+}
+
+inline void RuleMatcher::Impl::markIfPartnered(std::uint32_t entry) const
+{
+    const std::uint32_t r = table->keyRules[entry];
+    const std::uint16_t partner = table->keyPartners[entry];
+    const std::uint64_t ready = partner == 0 || presence.has(partner);
+    candidates[r / 64] |= ready << (r % 64);
 }
 
 void RuleMatcher::Impl::mark(std::uint32_t key, std::size_t after) const
 {
     // A key's rules are in table order: those after `after` are the last ones.
     const std::uint32_t first = table->keyStart[key];
-    for (std::uint32_t i = table->keyStart[key + 1]; i > first && table->keyRules[i - 1] > after; --i) {
-        const std::uint32_t r = table->keyRules[i - 1];
-        candidates[r / 64] |= std::uint64_t{1} << (r % 64);
-    }
+    for (std::uint32_t i = table->keyStart[key + 1]; i > first && table->keyRules[i - 1] > after; --i)
+        markIfPartnered(i - 1);
 }
 
 void RuleMatcher::Impl::markAll(std::uint32_t key) const
 {
-    for (std::uint32_t i = table->keyStart[key]; i < table->keyStart[key + 1]; ++i) {
-        const std::uint32_t r = table->keyRules[i];
-        candidates[r / 64] |= std::uint64_t{1} << (r % 64);
-    }
+    for (std::uint32_t i = table->keyStart[key]; i < table->keyStart[key + 1]; ++i)
+        markIfPartnered(i);
 }
+
 
 void RuleMatcher::Impl::noteChange(std::string_view text, std::size_t after) const
 {
@@ -918,7 +934,6 @@ RuleMatcher::Table::Table(const RuleList &list)
             rule.literal.copy(h.literal, sizeof h.literal);
         }
         hot.push_back(h);
-        confirmKeys.push_back(static_cast<std::uint16_t>(rule.confirmKey));
     }
     jitState = std::make_unique<std::atomic<std::uint8_t>[]>(rules.size());
     matchContext = pcre2_match_context_create(nullptr);
@@ -991,8 +1006,6 @@ void RuleMatcher::apply(std::string &text, Input input) const
             const std::size_t bit = static_cast<std::size_t>(std::countr_zero(m.candidates[w]));
             m.candidates[w] &= m.candidates[w] - 1;
             const std::size_t r = w * 64 + bit;
-            if (const std::uint16_t confirmKey = t.confirmKeys[r]; confirmKey != 0 && !m.presence.has(confirmKey))
-                continue;
             const HotRule &hot = t.hot[r];
             if (!hot.mayOccur(text))
                 continue;
