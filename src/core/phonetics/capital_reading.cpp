@@ -15,16 +15,17 @@ namespace {
 // or a capital vowel after a first capital: only such a word may read otherwise than written.
 bool hasCapitalToRead(std::string_view text)
 {
-    bool inWord = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t c = russian::letterAt(text, i);
-        if (c == 0) {
-            inWord = false;
+    // Only capitals are looked at: every capital letter is D0 81..AF, and its word goes on
+    // from the letter that ends just before it, when there is one.
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '\xD0' || static_cast<unsigned char>(text[i + 1]) >= 0xB0)
             continue;
-        }
-        if (russian::isUpper(c) && (!inWord || !russian::isVowel(c)))
+        const char32_t c = russian::letterAt(text, i);
+        if (c == 0)
+            continue;
+        const bool inWord = i >= 2 && russian::letterAt(text, i - 2) != 0;
+        if (!inWord || !russian::isVowel(c))
             return true;
-        inWord = true;
         ++i;
     }
     return false;
