@@ -282,6 +282,13 @@ struct RuleMatcher::Table {
     /// The keys no rule has, as KeyPresence bits.
     std::vector<std::uint64_t> untrackedKeys;
     std::vector<LetterMap> letterMaps;
+    /// For a table whose every rule is a plain text anchored at the text's start or end (a fix
+    /// list of IPA text, which has no keys to track), its rules by the first and the last byte
+    /// of their literal: a rule is tried only where the text begins or ends with that byte.
+    struct EdgeIndex {
+        std::array<std::vector<std::uint32_t>, 256> byFirst, byLast;
+    };
+    std::optional<EdgeIndex> edges;
     std::vector<HotRule> hot;
     pcre2_match_context *matchContext = nullptr;
     /// Per rule: 0 until it is first searched, then 1 when the JIT compiled it, 2 when not.
@@ -302,6 +309,7 @@ struct RuleMatcher::Table {
     void index(std::uint32_t ruleIndex);
     void indexKeys();
     void buildLetterMaps();
+    void buildEdgeIndex();
     static LetterMap::Replacement replacementOf(std::string_view text);
     /// Whether the rule runs JIT-compiled; compiles it on its first search (and the pattern of
     /// a reduction rule or a fixed pattern before that).
@@ -343,6 +351,8 @@ struct RuleMatcher::Impl {
     void mark(std::uint32_t key, std::size_t after) const;
     /// Makes every rule of key a candidate.
     void markAll(std::uint32_t key) const;
+    /// apply() for a table with an EdgeIndex, on valid UTF-8.
+    void applyAtEdges(std::string &text) const;
     /// Makes the rule of keyRules[entry] a candidate when its partner key has appeared.
     void markIfPartnered(std::uint32_t entry) const;
     bool applyLetterMap(const LetterMap &map, std::string &text) const;
@@ -514,7 +524,6 @@ void RuleMatcher::Impl::markAll(std::uint32_t key) const
     for (std::uint32_t i = table->keyStart[key]; i < table->keyStart[key + 1]; ++i)
         markIfPartnered(i);
 }
-
 
 void RuleMatcher::Impl::noteChange(std::string_view text, std::size_t after) const
 {
@@ -781,6 +790,40 @@ void RuleMatcher::Table::buildLetterMaps()
     }
 }
 
+void RuleMatcher::Table::buildEdgeIndex()
+{
+    auto anchored = [](const CompiledRule &r) {
+        return r.plain && !r.plainCaseless && (r.atStart || r.atEnd) && !r.literal.empty() && r.error.empty();
+    };
+    if (rules.empty() || !std::all_of(rules.begin(), rules.end(), anchored))
+        return;
+    EdgeIndex &index = edges.emplace();
+    for (std::uint32_t r = 0; r < rules.size(); ++r) {
+        const std::string &literal = rules[r].literal;
+        if (rules[r].atStart)
+            index.byFirst[static_cast<unsigned char>(literal.front())].push_back(r);
+        else
+            index.byLast[static_cast<unsigned char>(literal.back())].push_back(r);
+    }
+}
+
+void RuleMatcher::Impl::applyAtEdges(std::string &text) const
+{
+    const Table::EdgeIndex &index = *table->edges;
+    auto firstFrom = [](const std::vector<std::uint32_t> &list, std::uint32_t from) {
+        const auto it = std::lower_bound(list.begin(), list.end(), from);
+        return it == list.end() ? UINT32_MAX : *it;
+    };
+    for (std::uint32_t next = 0; !text.empty();) {
+        const std::uint32_t r = std::min(firstFrom(index.byFirst[static_cast<unsigned char>(text.front())], next),
+                                         firstFrom(index.byLast[static_cast<unsigned char>(text.back())], next));
+        if (r == UINT32_MAX)
+            return;
+        applyPlain(table->rules[r], text);
+        next = r + 1;
+    }
+}
+
 LetterMap::Replacement RuleMatcher::Table::replacementOf(std::string_view text)
 {
     LetterMap::Replacement r{text, {}, 0, 0};
@@ -920,6 +963,7 @@ RuleMatcher::Table::Table(const RuleList &list)
     }
     indexKeys();
     buildLetterMaps();
+    buildEdgeIndex();
     for (const CompiledRule &rule : rules)
         keepsUtf8 = keepsUtf8 && utf8::findInvalid(rule.replacement) == std::string::npos &&
                     rule.pattern.find("\\C") == std::string::npos;
@@ -995,6 +1039,10 @@ void RuleMatcher::apply(std::string &text, Input input) const
     m.reductionTextRead = false;
     if (!m.isUtf8(text)) { // stray bytes: PCRE2 passes over them, so the plain way decides
         m.applyInOrder(text);
+        return;
+    }
+    if (t.edges) {
+        m.applyAtEdges(text);
         return;
     }
     m.candidates = t.always;

@@ -235,6 +235,10 @@ TEST(RuleMatcherDifferentialTest, UserTables)
         "<w>а=X\nа=Y\nб=Z\n", "а</w>=X\n<w>а=W\nа=Y\n", "<w>а=W\nа</w>=X\nа=Y\n", "-=\n<w>а=X\nа=Y\n",
         "<w>а=X\nб=\nа=Y\n", "а=\nб</w>=X\nб=Y\n", "<w>а=б\nб=Z\n", "<w>а=#\nа=Y\n#б=Q\n",
         "а</w>=#\nб=в\nв#=Q\n", "<w>а=#а#\nа=Y\n",
+        // tables of plain texts at the text's start or end only, tried by their edge bytes:
+        // a rule writing or removing what a later one looks for, at either edge, the whole text
+        "а</w>=б</w>\nб</w>=в</w>\n", "<w>а=б\n<w>б=\nб</w>=Q\n", "а</w>=\n<w>б=а\nа</w>=X\n",
+        "<w>аб</w>=Z\nа</w>=Y\n<w>Z=W\n", "б</w>=аб</w>\n<w>а=\nб</w>=Q\n",
         // plain literals with ASCII letters, compared without regard to case, anchored or not
         "<w>Xy=Z\nаB</w>=Q\nkб=W\n",
         // patterns that are not UTF-8: a lone continuation byte matches inside a character
