@@ -1,5 +1,6 @@
 #include "cli/commands/command.h"
 #include "cli/commands/output_buffer.h"
+#include "common/huge_pages.h"
 
 #include <cstring>
 #include <iostream>
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    lexorama::growHeapInHugePages(std::size_t{16} << 20);
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr); // reading the next word must not write the output so far
     lexorama::cli::OutputBuffer buffer(STDOUT_FILENO, isatty(STDOUT_FILENO) == 1);
