@@ -793,17 +793,19 @@ void RuleMatcher::Table::buildLetterMaps()
 void RuleMatcher::Table::buildEdgeIndex()
 {
     auto anchored = [](const CompiledRule &r) {
-        return r.plain && !r.plainCaseless && (r.atStart || r.atEnd) && !r.literal.empty() && r.error.empty();
+        return r.plain && (r.atStart || r.atEnd) && !r.literal.empty() && r.error.empty();
     };
     if (rules.empty() || !std::all_of(rules.begin(), rules.end(), anchored))
         return;
     EdgeIndex &index = edges.emplace();
     for (std::uint32_t r = 0; r < rules.size(); ++r) {
-        const std::string &literal = rules[r].literal;
-        if (rules[r].atStart)
-            index.byFirst[static_cast<unsigned char>(literal.front())].push_back(r);
-        else
-            index.byLast[static_cast<unsigned char>(literal.back())].push_back(r);
+        const CompiledRule &rule = rules[r];
+        auto &byByte = rule.atStart ? index.byFirst : index.byLast;
+        const char edge = rule.atStart ? rule.literal.front() : rule.literal.back();
+        byByte[static_cast<unsigned char>(edge)].push_back(r);
+        // A caseless literal is lowered: its ASCII letter stands in either case in the text.
+        if (rule.plainCaseless && edge >= 'a' && edge <= 'z')
+            byByte[static_cast<unsigned char>(edge - 'a' + 'A')].push_back(r);
     }
 }
 

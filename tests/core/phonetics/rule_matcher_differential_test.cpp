@@ -239,6 +239,8 @@ TEST(RuleMatcherDifferentialTest, UserTables)
         // a rule writing or removing what a later one looks for, at either edge, the whole text
         "а</w>=б</w>\nб</w>=в</w>\n", "<w>а=б\n<w>б=\nб</w>=Q\n", "а</w>=\n<w>б=а\nа</w>=X\n",
         "<w>аб</w>=Z\nа</w>=Y\n<w>Z=W\n", "б</w>=аб</w>\n<w>а=\nб</w>=Q\n",
+        // ... with ASCII letters, compared without regard to case (the IPA of a fix list)
+        "<w>xY=Z\nab</w>=Q\nA</w>=W\nɐf</w>=əf</w>\n", "b</w>=B</w>\nB</w>=c</w>\n<w>C=\n",
         // plain literals with ASCII letters, compared without regard to case, anchored or not
         "<w>Xy=Z\nаB</w>=Q\nkб=W\n",
         // patterns that are not UTF-8: a lone continuation byte matches inside a character
