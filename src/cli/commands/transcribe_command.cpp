@@ -157,7 +157,7 @@ int transcribeCommand(const std::vector<std::string> &args, std::ostream &out, s
             warnings += "warning: the text is not valid UTF-8: " + word + '\n';
         const std::string stressed = guide ? autoStressed(*guide, word, warnings) : std::string();
         const std::string_view input = guide ? stressed : word;
-        text += bulk ? t.CreateCurrentPhoneme(input) : t.Phoneme(input);
+        t.appendPhoneme(input, bulk, text);
         text += '\n';
     };
     try {

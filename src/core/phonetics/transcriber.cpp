@@ -62,10 +62,10 @@ bool isLowerCyrillic(unsigned char b0, unsigned char b1)
     return (b0 == 0xD0 && b1 >= 0xB0 && b1 <= 0xBF) || (b0 == 0xD1 && b1 >= 0x80 && b1 <= 0x9F);
 }
 
-std::string prepare(std::string_view word, Preparation how)
+/// The word prepared for conversion, into out (emptied first).
+void prepare(std::string_view word, Preparation how, std::string &out)
 {
-    std::string out;
-    out.reserve(word.size());
+    out.clear();
     for (std::size_t i = 0; i < word.size();) {
         const auto b0 = static_cast<unsigned char>(word[i]);
         std::size_t run = i; // lower-case Cyrillic letters stay as they are: copied as one run
@@ -102,7 +102,6 @@ std::string prepare(std::string_view word, Preparation how)
             utf8::append(out, result);
         }
     }
-    return out;
 }
 
 /// A built-in list compiled once per process and kept to its end: every transcriber shares
@@ -218,20 +217,29 @@ void Transcriber::convert(std::string &text) const
     workFixMatcher_.apply(text, valid && workRuleMatcher_.keepsUtf8() ? Input::ValidUtf8 : Input::Unchecked);
 }
 
-std::string Transcriber::Phoneme(std::string_view word) const
+void Transcriber::transcribeWord(std::string_view word, bool bulk) const
 {
     const auto respelled = CapitalReading::builtIn().respell(word);
-    std::string s = prepare(respelled ? *respelled : word, {.keepYo = false, .hyphenToBlank = true});
-    convert(s);
-    return s;
+    prepare(respelled ? *respelled : word, {.keepYo = bulk, .hyphenToBlank = !bulk}, work_);
+    convert(work_);
+}
+
+std::string Transcriber::Phoneme(std::string_view word) const
+{
+    transcribeWord(word, false);
+    return work_;
 }
 
 std::string Transcriber::CreateCurrentPhoneme(std::string_view word) const
 {
-    const auto respelled = CapitalReading::builtIn().respell(word);
-    std::string s = prepare(respelled ? *respelled : word, {.keepYo = true, .hyphenToBlank = false});
-    convert(s);
-    return s;
+    transcribeWord(word, true);
+    return work_;
+}
+
+void Transcriber::appendPhoneme(std::string_view word, bool bulk, std::string &out) const
+{
+    transcribeWord(word, bulk);
+    out += work_;
 }
 
 } // namespace lexorama::phonetics

@@ -29,6 +29,9 @@ public:
     std::string Phoneme(std::string_view word) const;
     /// For bulk renewal: as Phoneme, but "Ё" also stays upper case and the hyphen is kept.
     std::string CreateCurrentPhoneme(std::string_view word) const;
+    /// Phoneme (bulk: CreateCurrentPhoneme) appended to out, for many words one after the
+    /// other: the working text is kept from one word to the next, not allocated for each.
+    void appendPhoneme(std::string_view word, bool bulk, std::string &out) const;
 
     /// LoadPhonemes: the built-in rule table and fix list become the working lists. The
     /// alternate set and the toggle are not touched.
@@ -67,11 +70,15 @@ private:
     void copyWorkToAlt();
     /// PhonemeStr on text in place.
     void convert(std::string &text) const;
+    /// Phoneme or CreateCurrentPhoneme into work_.
+    void transcribeWord(std::string_view word, bool bulk) const;
 
     RuleList workRules_, workFixes_, altRules_, altFixes_;
     RuleMatcher workRuleMatcher_, workFixMatcher_, altRuleMatcher_, altFixMatcher_;
     std::shared_ptr<const HardConsonantList> workHardConsonants_, altHardConsonants_;
     bool toggleEnabled_ = false;
+    /// The text of the word being transcribed (a transcriber is used on one thread at a time).
+    mutable std::string work_;
 };
 
 } // namespace lexorama::phonetics
