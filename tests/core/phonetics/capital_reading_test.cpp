@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         // well-known foreign names and places: their stress, hard or soft as the norm has it
         Case{"Пикассо", "pʲɪkˈaso"}, Case{"Чикаго", "t͡ɕɪkˈaɡo"}, Case{"Гюго", "ɡʲʊɡˈo"}, Case{"Денвер", "dˈɛnvᵻr"}, Case{"Гегель", "ɡʲˈeɡʲɪlʲ"},
         Case{"Данте", "dˈantᵻ"},
+        // brands: the list's stress, a foreign name's hard consonants and final о
+        Case{"Лексус", "lˈɛksʊs"}, Case{"Бентли", "bˈɛntlʲɪ"}, Case{"Лего", "lˈɛɡo"}, Case{"Самсунга", "sɐmsˈunɡə"},
         // Russian names and places: stress from the list, soft consonants as usual
         Case{"Москва", "mɐskvˈa"}, Case{"Пенза", "pʲˈenzə"}, Case{"Сергей", "sʲɪrɡʲˈej"},
         // a first capital vowel with another capital vowel is a capital, not a stress mark
