@@ -104,6 +104,18 @@ void prepare(std::string_view word, Preparation how, std::string &out)
     }
 }
 
+/// Removes the "#" around the fragments the rules wrote, without a branch per byte (a text
+/// holds a dozen of them at unforeseeable places).
+void dropFragmentMarks(std::string &text)
+{
+    char *kept = text.data();
+    for (const char c : text) {
+        *kept = c;
+        kept += c != '#';
+    }
+    text.resize(static_cast<std::size_t>(kept - text.data()));
+}
+
 /// A built-in list compiled once per process and kept to its end: every transcriber shares
 /// it (with scratch space of its own), and the process ends without unmapping its JIT code
 /// one mapping at a time.
@@ -213,7 +225,7 @@ void Transcriber::convert(std::string &text) const
     using Input = RuleMatcher::Input;
     const bool valid = utf8::findInvalid(text) == std::string::npos;
     workRuleMatcher_.apply(text, valid ? Input::ValidUtf8 : Input::Unchecked);
-    std::erase(text, '#');
+    dropFragmentMarks(text);
     workFixMatcher_.apply(text, valid && workRuleMatcher_.keepsUtf8() ? Input::ValidUtf8 : Input::Unchecked);
 }
 
