@@ -31,6 +31,7 @@ import collections
 import functools
 import os
 
+import foreign_lemmas
 import learn_contexts
 import loanwords
 
@@ -39,6 +40,8 @@ MIN_EVIDENCE = 2.0
 MIN_HARD = 2
 THRESHOLD = 0.4
 DICTIONARY_WEIGHT = 0.05
+FOREIGN_THRESHOLD = 0.5
+NATIVE_WEIGHT = 1.0
 HARD, SOFT = "H", "S"
 VOWEL_LOWER = str.maketrans("АЕЁИОУЫЭЮЯ", "аеёиоуыэюя")
 
@@ -113,12 +116,23 @@ class Evidence:
         for ctx in seen:
             counter[ctx] += weight
 
-    def decision(self, ctx):
+    def decision(self, ctx, dictionary_weight=DICTIONARY_WEIGHT, threshold=THRESHOLD):
         h = self.hard.get(ctx, 0)
-        total = h + self.soft.get(ctx, 0) + DICTIONARY_WEIGHT * self.dictionary.get(ctx, 0)
+        total = h + self.soft.get(ctx, 0) + dictionary_weight * self.dictionary.get(ctx, 0)
         if total < MIN_EVIDENCE:
             return None
-        return HARD if h >= MIN_HARD and h >= THRESHOLD * total else SOFT
+        return HARD if h >= MIN_HARD and h >= threshold * total else SOFT
+
+    def foreign_decision(self, win, native):
+        """The decision for a window of a foreign-looking lemma: the list's evidence against the
+        dictionary's lemmas that do not look foreign (native, context -> lemmas), each weighing
+        NATIVE_WEIGHT."""
+        for ctx in contexts(win):
+            h = self.hard.get(ctx, 0)
+            total = h + self.soft.get(ctx, 0) + NATIVE_WEIGHT * native.get(ctx, 0)
+            if total >= MIN_EVIDENCE:
+                return HARD if h >= MIN_HARD and h >= FOREIGN_THRESHOLD * total else SOFT
+        return SOFT
 
 
 def predict(table, win):
@@ -142,6 +156,19 @@ def dictionary_windows():
 
 
 @functools.lru_cache(maxsize=None)
+def dictionary_stem_windows():
+    """Lemma -> the windows of its forms whose е stands in the stem, the letters all forms of a
+    dictionary line begin with (not an ending: бункере, дюйме)."""
+    out = {}
+    for lemma, forms in learn_contexts.dictionary_lines():
+        stem = os.path.commonprefix([form.lower() for form in forms])
+        wins = out.setdefault(lemma, set())
+        for form in forms:
+            wins.update(window(form, i) for i, _ in learn_contexts.cases(form, ()) if i < len(stem))
+    return out
+
+
+@functools.lru_cache(maxsize=None)
 def dictionary_evidence():
     """Context -> lemmas of the whole dictionary that have it."""
     counts = collections.Counter()
@@ -157,6 +184,16 @@ def list_lemmas(entries):
     """The dictionary lemmas of the list's words."""
     lemma_of = learn_contexts.dictionary_lemma_of()
     return {lemma_of[e.word.lower()] for e in entries if e.word.lower() in lemma_of}
+
+
+def hard_and_soft_lemmas(entries):
+    """The lemmas of the list's words with a hard mark and of those without (in no word of the
+    lemma): the dictionary's lemma, or the list's stem for a word the dictionary lacks."""
+    lemma_of = learn_contexts.dictionary_lemma_of()
+    hard, soft = set(), set()
+    for e in entries:
+        (hard if learn_contexts.hard_positions(e) else soft).add(lemma_of.get(e.word.lower(), loanwords.bare_stem(e)))
+    return hard, soft - hard
 
 
 def evidence(entries, lemma_of_entry):
@@ -210,12 +247,31 @@ def build(entries, lemma_of_entry):
     # the words of the checked list and of the word-form dictionary outside the list keep the
     # reading of the general rules, stressed as there or typed without stress
     listed = list_lemmas(entries)
-    known = [wins for lemma, wins in dictionary_windows().items() if lemma not in listed]
-    known.append({w for word in learn_contexts.checked_words() for w, _ in word_windows(word)})
+    foreign = foreign_lemmas.foreign(*hard_and_soft_lemmas(entries), listed)
+    native = ev.dictionary.copy()
+    for lemma in foreign:
+        ev.add_lemma(native, dictionary_windows()[lemma], -1.0)
+    known = [{w for w, _ in word_windows(word)} for word in learn_contexts.checked_words()]
+    foreign_hard = set()
+    for lemma, wins in dictionary_windows().items():
+        if lemma in listed:
+            continue
+        if lemma in foreign:
+            hard = {w for w in dictionary_stem_windows()[lemma]
+                    if ev.foreign_decision(w, native) == HARD}
+            foreign_hard |= hard
+            wins = wins - hard
+        known.append(wins)
+    kept_soft = {w for e in entries for w, is_hard in word_windows(e.word, learn_contexts.hard_positions(e)) if not is_hard}
     for wins in known:
         for win in sorted(wins):  # a fixed order: an exception made for one window may serve another
             for w in (win, (win[0], win[1].lower(), win[2])):
                 protect(table, w)
+                kept_soft.add(w)
+    # a foreign-looking lemma's hard window is listed whole: no other window has that context
+    for win in sorted(foreign_hard - kept_soft):
+        if predict(table, win) != HARD:
+            table[win] = HARD
     return table
 
 
