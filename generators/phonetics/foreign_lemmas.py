@@ -1,16 +1,17 @@
 """Which lemmas of the word-form dictionary look like loanwords with a hard consonant before е,
-judged by the letters of the whole lemma (see README.md, "Lemmas that look foreign").
+judged by the letters of the whole lemma (see README.md, "Decision list for unseen words").
 
 A naive Bayes score over the letter pieces (2 to 4 letters, "<" and ">" for the ends) of a
 lemma: how much likelier each piece is among the lemmas of the loanword list with a hard mark
-than among the dictionary's other lemmas and the checked native words.  Pieces such as йдж,
-айн, ерт>, инг>, дж, тт are common in the one and rare in the other.  The TOP lemmas of the
-dictionary outside the list with the highest score count as foreign; the count, not a score,
-is fixed, so a fold trained on less data picks as many.
+than among the dictionary's other lemmas, the checked native words and the list's lemmas without
+a hard mark (each of these weighing SOFT_WEIGHT lemmas).  Of the dictionary's lemmas outside the
+list with MIN_LETTERS letters or more, the TOP with the highest score count as foreign; the count,
+not a score, is fixed, so a fold trained on less data picks as many.  A shorter lemma has too few
+pieces to judge, and shares them with listed words (тесто with тест).
 """
+import collections
 import functools
 import math
-import collections
 
 import learn_contexts
 
