@@ -24,13 +24,22 @@ reads hard gets its widest context as a soft exception, so the data never harden
 marks keep soft (a hard case it misses is read hard by the word rules of the table); so does
 every case of the checked words and of the word-form dictionary's lemmas outside the list, with
 its stress and without, at the narrowest context before the hard one that decides it (fewest
-letters before: a prefix does not make it hard again): the list only decides for words the
-dictionary does not know, the new loanwords, and never changes a word the dictionary knows.
+letters before: a prefix does not make it hard again): the list decides for words the
+dictionary does not know, the new loanwords.
+
+The one exception are the dictionary's lemmas that look foreign by the letters of the whole
+lemma (foreign_lemmas.py).  A case in the stem of such a lemma is read hard when the first
+context of its window with evidence has hard lemmas of the list at least MIN_HARD and at least
+FOREIGN_THRESHOLD of hard + soft lemmas of the list + the checked words + the dictionary's
+lemmas that do not look foreign, each of these weighing NATIVE_WEIGHT: a context the native
+vocabulary shares (стежок, кутерьма) stays soft.  Such a window is written whole as an H line,
+unless a protected window is the same; a context that wide matches that window alone.
 """
 import collections
 import functools
 import os
 
+import foreign_lemmas
 import learn_contexts
 import loanwords
 
@@ -39,6 +48,9 @@ MIN_EVIDENCE = 2.0
 MIN_HARD = 2
 THRESHOLD = 0.4
 DICTIONARY_WEIGHT = 0.05
+FOREIGN_THRESHOLD = 0.5
+NATIVE_WEIGHT = 1.0
+INDECLINABLE_FORMS = 6
 HARD, SOFT = "H", "S"
 VOWEL_LOWER = str.maketrans("АЕЁИОУЫЭЮЯ", "аеёиоуыэюя")
 
@@ -120,6 +132,17 @@ class Evidence:
             return None
         return HARD if h >= MIN_HARD and h >= THRESHOLD * total else SOFT
 
+    def foreign_decision(self, win, native):
+        """The decision for a window of a foreign-looking lemma: the list's evidence against the
+        dictionary's lemmas that do not look foreign (native, context -> lemmas), each weighing
+        NATIVE_WEIGHT."""
+        for ctx in contexts(win):
+            h = self.hard.get(ctx, 0)
+            total = h + self.soft.get(ctx, 0) + NATIVE_WEIGHT * native.get(ctx, 0)
+            if total >= MIN_EVIDENCE:
+                return HARD if h >= MIN_HARD and h >= FOREIGN_THRESHOLD * total else SOFT
+        return SOFT
+
 
 def predict(table, win):
     """The decision of a table (context -> HARD/SOFT) for a window: soft when no context is in it."""
@@ -142,6 +165,32 @@ def dictionary_windows():
 
 
 @functools.lru_cache(maxsize=None)
+def dictionary_stem_windows():
+    """Lemma -> the windows of its forms whose е stands in the stem, the letters all forms of a
+    dictionary line begin with (not an ending: бункере, дюйме)."""
+    out = {}
+    for lemma, forms in learn_contexts.dictionary_lines():
+        stem = os.path.commonprefix([form.lower() for form in forms])
+        wins = out.setdefault(lemma, set())
+        for form in forms:
+            wins.update(window(form, i) for i, _ in learn_contexts.cases(form, ()) if i < len(stem))
+    return out
+
+
+@functools.lru_cache(maxsize=None)
+def indeclinable_windows():
+    """Lemma -> the window of its final stressed е, for the dictionary's indeclinable words that end
+    in a paired consonant + stressed е (кафЕ, купЕ, пюрЕ, шоссЕ): all forms of a line one word.  A
+    native word in -Е declines (морЕ, морЯ) or is an adverb of one form (вполнЕ)."""
+    out = {}
+    for lemma, forms in learn_contexts.dictionary_lines():
+        word = forms[0]
+        if len(forms) >= INDECLINABLE_FORMS and len(set(forms)) == 1 and word[-1] == "Е" and word[-2] in loanwords.IPA:
+            out[lemma] = window(word, len(word) - 1)
+    return out
+
+
+@functools.lru_cache(maxsize=None)
 def dictionary_evidence():
     """Context -> lemmas of the whole dictionary that have it."""
     counts = collections.Counter()
@@ -157,6 +206,16 @@ def list_lemmas(entries):
     """The dictionary lemmas of the list's words."""
     lemma_of = learn_contexts.dictionary_lemma_of()
     return {lemma_of[e.word.lower()] for e in entries if e.word.lower() in lemma_of}
+
+
+def hard_and_soft_lemmas(entries):
+    """The lemmas of the list's words with a hard mark and of those without (in no word of the
+    lemma): the dictionary's lemma, or the list's stem for a word the dictionary lacks."""
+    lemma_of = learn_contexts.dictionary_lemma_of()
+    hard, soft = set(), set()
+    for e in entries:
+        (hard if learn_contexts.hard_positions(e) else soft).add(lemma_of.get(e.word.lower(), loanwords.bare_stem(e)))
+    return hard, soft - hard
 
 
 def evidence(entries, lemma_of_entry):
@@ -208,15 +267,43 @@ def build(entries, lemma_of_entry):
             if not is_hard and predict(table, win) == HARD:
                 table[contexts(win)[0]] = SOFT
     # the words of the checked list and of the word-form dictionary outside the list keep the
-    # reading of the general rules, stressed as there or typed without stress
+    # reading of the general rules, stressed as there or typed without stress, and so do the
+    # forms of a lemma the list has only soft words of
     listed = list_lemmas(entries)
-    known = [wins for lemma, wins in dictionary_windows().items() if lemma not in listed]
-    known.append({w for word in learn_contexts.checked_words() for w, _ in word_windows(word)})
+    foreign_hard = foreign_hard_windows(ev, entries, listed)
+    known = [{w for w, _ in word_windows(word)} for word in learn_contexts.checked_words()]
+    listed_hard = list_lemmas([e for e in entries if learn_contexts.hard_positions(e)])
+    known += [wins - foreign_hard.get(lemma, set()) for lemma, wins in dictionary_windows().items()
+              if lemma not in listed_hard]
+    kept_soft = {w for e in entries for w, is_hard in word_windows(e.word, learn_contexts.hard_positions(e))
+                 if not is_hard}
     for wins in known:
         for win in sorted(wins):  # a fixed order: an exception made for one window may serve another
             for w in (win, (win[0], win[1].lower(), win[2])):
                 protect(table, w)
+                kept_soft.add(w)
+    # a foreign-looking lemma's hard window is listed whole, a context no other window has
+    for win in sorted(set().union(*foreign_hard.values()) - kept_soft):
+        if predict(table, win) != HARD:
+            table[win] = HARD
     return table
+
+
+def foreign_hard_windows(ev, entries, listed):
+    """Lemma -> the windows read hard, for each dictionary lemma outside the list that looks
+    foreign (foreign_lemmas): those of its stem where the hard lemmas of the list outweigh its
+    soft ones and the dictionary's lemmas that do not look foreign (ev.foreign_decision); and
+    the final stressed е of each indeclinable word outside the list."""
+    foreign = foreign_lemmas.foreign(*hard_and_soft_lemmas(entries), listed)
+    native = ev.dictionary.copy()
+    for lemma in foreign:
+        ev.add_lemma(native, dictionary_windows()[lemma], -1.0)
+    out = {lemma: {w for w in dictionary_stem_windows()[lemma] if ev.foreign_decision(w, native) == HARD}
+           for lemma in foreign}
+    for lemma, win in indeclinable_windows().items():
+        if lemma not in listed:
+            out.setdefault(lemma, set()).add(win)
+    return out
 
 
 def protect(table, win):

@@ -4,8 +4,9 @@ the hand-checked loanword list (see README.md, "Learned contexts").
 Every paired consonant + е of a listed word is a case: hard when the list marks it, soft when
 not.  A context is the consonant and its е (stressed or not) with up to three letters before
 and after, as written (the stress is part of it).  A context is kept when it covers hard cases
-of at least two lemmas and no soft case of the list, and matches few lemmas of the word-form
-dictionary's lemmas (resources/wordforms/all_forms.zlib) outside the loanword list: contexts common in the language at large are the native ones.  The kept
+of at least two lemmas and no soft case of the list, and matches no lemma of the word-form
+dictionary (resources/wordforms/all_forms.zlib) outside the loanword list: a rule hardens every
+word it matches, and the dictionary's words outside the list are mostly native.  The kept
 contexts become rules of the table after the word rules of the list and the productive pieces.
 """
 import collections
@@ -19,7 +20,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DICTIONARY = os.path.join(HERE, "..", "..", "resources", "wordforms", "all_forms.zlib")
 WIDTH = 3              # letters of context on each side at most
 MIN_LEMMAS = 2         # hard cases of this many lemmas at least
-MAX_OUTSIDE = 2        # lemmas of the word-form dictionary outside the list it may match, per hard lemma it covers
+MAX_OUTSIDE = 0        # lemmas of the word-form dictionary outside the list it may match, per hard lemma it covers:
+                       # none, since a rule hardens every word it matches (two let <тЕс harden тЕсный, тЕсто)
 CHECKED = os.path.join(HERE, "..", "..", "tests", "data", "phonetics", "checked_words.tsv")
 
 
