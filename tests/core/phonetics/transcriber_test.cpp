@@ -38,6 +38,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"рУку", "rˈukʊ"}, Case{"лайфхак", "lɐjfxɐk"}, Case{"лайфхака", "lɐjfxəkə"},
                     Case{"`авиабАза", "`əvʲɪɐbˈazə"}));
 
+// Native words whose letters around е also stand in listed loanwords keep the soft consonant:
+// the learned loanword contexts once read them hard.
+INSTANTIATE_TEST_SUITE_P(
+    NativeWords, PhonemeExamples,
+    testing::Values(Case{"тЕсто", "tʲˈestə"}, Case{"тЕсный", "tʲˈesnᵻj"}, Case{"тЕсть", "tʲˈesʲtʲ"},
+                    Case{"враждЕбен", "vrɐʐdʲˈebʲɪn"}, Case{"брЕй", "brʲˈej"}, Case{"дЕбри", "dʲˈebrʲɪ"},
+                    Case{"затЕйливый", "zɐtʲˈejlʲɪvᵻj"}, Case{"вЫнес", "vˈɨnʲɪs"}, Case{"кАверза", "kˈavʲɪrzə"},
+                    Case{"зонтЕ", "zɐnʲtʲˈe"}));
+
 class BulkExamples : public testing::TestWithParam<Case> {};
 
 TEST_P(BulkExamples, KeepHyphenAndCapitalYo)
