@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
 
-} // namespace
-
-namespace {
-
 void adviseHugePages(std::uintptr_t begin, std::uintptr_t end)
 {
     // Only whole huge pages inside the range: the advice is a hint and changes no contents.
