@@ -3,14 +3,22 @@
 #include "common/utf8.h"
 #include "phonetics/russian_letters.h"
 #include "wordforms/cp1251.h"
+#include "wordforms/sorted_spellings.h"
 #include "wordforms/stress_marks.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace lexorama::phonetics {
 
 namespace {
+
+/// A spelling in the lists' notation ("'" after the stressed vowel) in the editor's.
+std::u32string editorSpelling(std::string_view spelling)
+{
+    return utf8::decode(wordforms::cp1251::toUtf8(wordforms::markStress(spelling)));
+}
 
 /// The one stressed spelling of spellings in the editor's notation, or nothing when they
 /// disagree.
@@ -19,7 +27,12 @@ std::optional<std::u32string> onlyStress(const std::vector<std::string_view> &sp
     for (const std::string_view other : spellings)
         if (other != spellings.front())
             return std::nullopt;
-    return utf8::decode(wordforms::cp1251::toUtf8(wordforms::markStress(spellings.front())));
+    return editorSpelling(spellings.front());
+}
+
+bool hasTypedStress(std::u32string_view word)
+{
+    return std::any_of(word.begin(), word.end(), [](char32_t c) { return russian::isUpper(c) && russian::isVowel(c); });
 }
 
 /// е after a paired consonant read as э: the consonant stays hard. The last `keep` letters are
@@ -29,6 +42,45 @@ void hardenE(std::u32string &word, std::size_t keep)
     for (std::size_t i = 1; i + keep < word.size(); ++i)
         if (russian::isPairedConsonant(word[i - 1]) && russian::lower(word[i]) == U'е')
             word[i] = word[i] == U'е' ? U'э' : U'Э';
+}
+
+/// A foreign name's reading: е after a paired consonant as э, but for a case ending of `keep`
+/// letters, and a final о unreduced (Пикассо, Чикаго), written as the rules write it.
+void readAsForeign(std::u32string &reading, std::size_t keep)
+{
+    hardenE(reading, keep);
+    if (reading.back() == U'о')
+        reading.replace(reading.size() - 1, 1, U"#o#");
+}
+
+/// Whether a lower-case name ends like a form of a Russian, Ukrainian or Belarusian surname,
+/// patronymic or place name: a stem ending followed by one of its case endings.
+bool endsLikeRussianName(std::u32string_view name)
+{
+    struct Shape {
+        std::vector<std::u32string_view> stems;
+        std::vector<std::u32string_view> endings;
+    };
+    static const Shape shapes[] = {
+        // Петров, Петрова, Петровым; Иваново, Пушкино
+        {{U"ов", U"ев", U"ёв", U"ин", U"ын"}, {U"", U"а", U"у", U"ым", U"ом", U"е", U"ой", U"ою", U"ы", U"ых", U"ыми", U"о"}},
+        // Заречинский, Омск, Омска
+        {{U"ск", U"цк"}, {U"", U"а", U"у", U"ом", U"е", U"ий", U"ой", U"ая", U"ого", U"ому", U"им", U"ую", U"ою", U"ие", U"их", U"ими", U"ое"}},
+        // Шевчук, Петрович, Кравец, Петросян, Белгород
+        {{U"ук", U"юк", U"ич", U"ец", U"ян", U"янц", U"град", U"город"},
+         {U"", U"а", U"у", U"ом", U"ем", U"е", U"и", U"ы", U"ов", U"ей", U"ам", U"ами", U"ах"}},
+        // Петровна, Ильинична
+        {{U"вн", U"чн"}, {U"а", U"ы", U"е", U"у", U"ой", U"ою", U"ам", U"ами", U"ах"}},
+        // Толстой, Черных, Шевченко
+        {{U""}, {U"ый", U"ий", U"ой", U"ая", U"ого", U"его", U"ому", U"ему", U"ым", U"им", U"ую", U"юю", U"ые", U"ие", U"ых", U"их", U"ко"}},
+    };
+    for (const Shape &shape : shapes)
+        for (const std::u32string_view ending : shape.endings)
+            for (const std::u32string_view stem : shape.stems)
+                if (name.size() > stem.size() + ending.size() && name.ends_with(ending)
+                    && name.substr(0, name.size() - ending.size()).ends_with(stem))
+                    return true;
+    return false;
 }
 
 } // namespace
@@ -49,7 +101,7 @@ bool NameReader::endsInCaseEnding(std::string_view formCp1251) const
 
 const NameReader &NameReader::builtIn()
 {
-    static const NameReader reader(wordforms::NamesList::builtIn());
+    static const NameReader reader(wordforms::NamesList::builtIn(), wordforms::OrdinaryWords::builtIn());
     return reader;
 }
 
@@ -62,16 +114,27 @@ std::optional<std::u32string> NameReader::read(std::u32string_view word) const
         return std::nullopt;
     const wordforms::NamesList::Found name = names_.find(*encoded);
     if (name.spellings.empty())
+        return readUnlisted(word, lower, *encoded);
+    std::u32string reading = hasTypedStress(word) ? std::u32string(word) : onlyStress(name.spellings).value_or(lower);
+    if (name.foreign)
+        readAsForeign(reading, endsInCaseEnding(*encoded) ? 1 : 0);
+    return reading;
+}
+
+// An unstressed final е of a name nobody listed is taken for a case ending (о Вестерфельде);
+// a stressed one belongs to the name.
+std::optional<std::u32string> NameReader::readUnlisted(std::u32string_view word, std::u32string_view lower,
+                                                       std::string_view formCp1251) const
+{
+    if (ordinary_.knows(wordforms::SortedSpellings::keyOf(formCp1251)))
         return std::nullopt;
-    const bool typedStress = std::any_of(word.begin(), word.end(), [](char32_t c) {
-        return russian::isUpper(c) && russian::isVowel(c);
-    });
-    std::u32string reading = typedStress ? std::u32string(word) : onlyStress(name.spellings).value_or(lower);
-    if (name.foreign) {
-        hardenE(reading, endsInCaseEnding(*encoded) ? 1 : 0);
-        if (reading.back() == U'о') // a foreign name's final о is not reduced (Пикассо, Чикаго): written as the rules write it
-            reading.replace(reading.size() - 1, 1, U"#o#");
+    std::u32string reading(word);
+    if (!hasTypedStress(word)) {
+        const auto guessed = names_.guessStress(formCp1251);
+        reading = guessed ? editorSpelling(*guessed) : std::u32string(lower);
     }
+    if (!endsLikeRussianName(lower))
+        readAsForeign(reading, reading.back() == U'е' ? 1 : 0);
     return reading;
 }
 

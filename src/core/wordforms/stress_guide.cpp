@@ -12,19 +12,10 @@ namespace {
 
 // Windows-1251 letters.
 using cp1251::kCapitalYo;
+using cp1251::isLowerVowel;
 using cp1251::kYo;
 // More readings of a hyphenated word than this are not listed.
 constexpr std::size_t kMaxCombinations = 16;
-
-bool isLowerVowel(unsigned char c)
-{
-    switch (c) {
-    case 0xE0: case 0xE5: case kYo: case 0xE8: case 0xEE: case 0xF3: case 0xFB: case 0xFD: case 0xFE: case 0xFF:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool isUpperVowel(unsigned char c)
 {
@@ -154,12 +145,16 @@ StressAnswer StressGuide::stress(std::string_view word) const
     std::vector<std::string> spellings = lookUp(key);
     if (spellings.empty() && key.find('-') != std::string::npos)
         spellings = lookUpParts(key);
-    if (spellings.empty() && names_ && isUpperLetter(static_cast<unsigned char>(typed->front())))
+    const bool name = names_ && isUpperLetter(static_cast<unsigned char>(typed->front()));
+    if (spellings.empty() && name)
         spellings = lookUpName(key);
     if (!spellings.empty())
         return answerOf(std::move(spellings), *typed);
     StressAnswer unknown;
-    if (const auto guessed = guess(key))
+    std::optional<std::string> guessed = guess(key);
+    if (const auto nameGuess = name ? names_->guessStress(key) : std::nullopt)
+        guessed = editorSpelling(*nameGuess);
+    if (guessed)
         unknown.guess = cp1251::toUtf8(withTypedCase(*guessed, *typed));
     return unknown;
 }

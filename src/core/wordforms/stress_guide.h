@@ -27,8 +27,9 @@ struct StressAnswer {
     /// NeedsNone: the word as given; Sure: its stressed spelling; Homograph: every stressed
     /// spelling, in dictionary order; Unknown: none.
     std::vector<std::string> spellings;
-    /// Unknown only: the stress the generator rules give the word (or, without one, that of
-    /// its single "ё"), if any.
+    /// Unknown only: for a word with a capital first letter, the stress of the listed names
+    /// that end as it does; else the stress the generator rules give the word (or, without
+    /// one, that of its single "ё"), if any.
     std::optional<std::string> guess;
 };
 

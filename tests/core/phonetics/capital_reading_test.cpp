@@ -37,14 +37,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Данте", "dˈantᵻ"},
         // brands: the list's stress, a foreign name's hard consonants and final о
         Case{"Лексус", "lˈɛksʊs"}, Case{"Бентли", "bˈɛntlʲɪ"}, Case{"Лего", "lˈɛɡo"}, Case{"Самсунга", "sɐmsˈunɡə"},
+        // a name no list holds and the dictionary lacks: stressed like listed names with its
+        // ending; read as a foreign name unless it ends like a Russian one
+        Case{"Вестерфельд", "vᵻstᵻrfˈɛlʲt"}, Case{"Шварценеггер", "ʂvərt͡sᵻnˈɛɡᵻr"}, Case{"ВестерфЕльд", "vᵻstᵻrfˈɛlʲt"},
+        Case{"Вестерфельде", "vᵻstᵻrfˈɛlʲdʲɪ"}, Case{"Пересветов", "pʲɪrʲɪsvʲˈetəf"}, Case{"Пересветовым", "pʲɪrʲɪsvʲˈetəvᵻm"},
+        Case{"Заречинский", "zərʲɪt͡ɕˈinskʲɪj"},
         // Russian names and places: stress from the list, soft consonants as usual
         Case{"Москва", "mɐskvˈa"}, Case{"Пенза", "pʲˈenzə"}, Case{"Сергей", "sʲɪrɡʲˈej"},
         // a first capital vowel with another capital vowel is a capital, not a stress mark
         Case{"ЭйнштЕйн", "ɪjnʂtˈɛjn"},
         // the only capital is the first vowel: it stays the stress mark
         Case{"Анна", "ˈanə"},
-        // a capitalised ordinary word is read as the word
-        Case{"Мама", "mɐmə"}, Case{"МАма", "mˈamə"},
+        // a capitalised ordinary word is read as the word, a native one soft (Тесто)
+        Case{"Мама", "mɐmə"}, Case{"МАма", "mˈamə"}, Case{"Тесто", "tʲɪstə"}, Case{"ТЕсто", "tʲˈestə"},
         // a capital consonant inside a word is an abbreviation, not a stress mark
         Case{"МГУ", "ɛmɡɛˈu"}));
 

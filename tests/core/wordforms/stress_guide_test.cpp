@@ -142,6 +142,17 @@ TEST_F(StressGuideTest, CapitalisedWordsTheDictionaryLacksAreLookedUpInTheNamesL
     EXPECT_EQ(guide.stress("Шопен").kind, StressKind::Unknown); // a guide without the lists
 }
 
+// A name no list holds is guessed from the listed names that end as it does; a lower-case word
+// still gets the rules' guess, and a name with "ё" the stress of its "ё".
+TEST_F(StressGuideTest, NamesNoListHoldsAreGuessedFromListedEndings)
+{
+    const StressGuide withNames{index, &rules, &NamesList::builtIn()};
+    EXPECT_EQ(withNames.stress("Вестерфельд").guess, "ВестерфЕльд");
+    EXPECT_EQ(withNames.stress("Пересветовым").guess, "ПересвЕтовым");
+    EXPECT_EQ(withNames.stress("Телепнёв").guess, "ТелепнЁв");
+    EXPECT_EQ(withNames.stress("лайфхак").guess, "лайфхАк");
+}
+
 TEST_F(StressGuideTest, PhrasesGetTheStressOfTheirSureWordsOnly)
 {
     const StressedText stressed = stressSureWords(guide, "красный стол, замок и «рука-стол»");
