@@ -44,11 +44,32 @@ void hardenE(std::u32string &word, std::size_t keep)
             word[i] = word[i] == U'е' ? U'э' : U'Э';
 }
 
+/// т between с and л or н, and д between з and н, written as the rules write the sound: the
+/// native word's cluster loses it (честный, счастливый), a foreign name keeps it (Нестле,
+/// Костнер).
+void keepClusterMiddle(std::u32string &reading)
+{
+    std::u32string kept;
+    for (std::size_t i = 0; i < reading.size(); ++i) {
+        const char32_t c = russian::lower(reading[i]);
+        const bool between = i > 0 && i + 1 < reading.size()
+            && ((c == U'т' && russian::lower(reading[i - 1]) == U'с') || (c == U'д' && russian::lower(reading[i - 1]) == U'з'));
+        const char32_t next = between ? russian::lower(reading[i + 1]) : 0;
+        if (next == U'н' || (next == U'л' && c == U'т'))
+            kept += c == U'т' ? U"#t#" : U"#d#";
+        else
+            kept += reading[i];
+    }
+    reading = std::move(kept);
+}
+
 /// A foreign name's reading: е after a paired consonant as э, but for a case ending of `keep`
-/// letters, and a final о unreduced (Пикассо, Чикаго), written as the rules write it.
+/// letters, the middle of стл, стн and здн said, and a final о unreduced (Пикассо, Чикаго),
+/// written as the rules write it.
 void readAsForeign(std::u32string &reading, std::size_t keep)
 {
     hardenE(reading, keep);
+    keepClusterMiddle(reading);
     if (reading.back() == U'о')
         reading.replace(reading.size() - 1, 1, U"#o#");
 }

@@ -36,12 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Пикассо", "pʲɪkˈaso"}, Case{"Чикаго", "t͡ɕɪkˈaɡo"}, Case{"Гюго", "ɡʲʊɡˈo"}, Case{"Денвер", "dˈɛnvᵻr"}, Case{"Гегель", "ɡʲˈeɡʲɪlʲ"},
         Case{"Данте", "dˈantᵻ"},
         // brands: the list's stress, a foreign name's hard consonants and final о
-        Case{"Лексус", "lˈɛksʊs"}, Case{"Бентли", "bˈɛntlʲɪ"}, Case{"Лего", "lˈɛɡo"}, Case{"Самсунга", "sɐmsˈunɡə"},
+        Case{"Лексус", "lˈɛksʊs"}, Case{"Нестле", "nᵻstlˈɛ"}, Case{"Бентли", "bˈɛntlʲɪ"}, Case{"Лего", "lˈɛɡo"}, Case{"Самсунга", "sɐmsˈunɡə"},
         // a name no list holds and the dictionary lacks: stressed like listed names with its
         // ending; read as a foreign name unless it ends like a Russian one
         Case{"Вестерфельд", "vᵻstᵻrfˈɛlʲt"}, Case{"Шварценеггер", "ʂvərt͡sᵻnˈɛɡᵻr"}, Case{"ВестерфЕльд", "vᵻstᵻrfˈɛlʲt"},
         Case{"Вестерфельде", "vᵻstᵻrfˈɛlʲdʲɪ"}, Case{"Пересветов", "pʲɪrʲɪsvʲˈetəf"}, Case{"Пересветовым", "pʲɪrʲɪsvʲˈetəvᵻm"},
         Case{"Заречинский", "zərʲɪt͡ɕˈinskʲɪj"},
+        // a foreign name says the т or д that a native word's стл, стн, здн loses (счастливый)
+        Case{"Костнер", "kˈostnᵻr"}, Case{"Уистлер", "ˈuɪstlᵻr"},
         // Russian names and places: stress from the list, soft consonants as usual
         Case{"Москва", "mɐskvˈa"}, Case{"Пенза", "pʲˈenzə"}, Case{"Сергей", "sʲɪrɡʲˈej"},
         // a first capital vowel with another capital vowel is a capital, not a stress mark
