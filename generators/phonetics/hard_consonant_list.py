@@ -204,17 +204,16 @@ def dictionary_evidence():
 
 def list_lemmas(entries):
     """The dictionary lemmas of the list's words."""
-    lemma_of = learn_contexts.dictionary_lemma_of()
-    return {lemma_of[e.word.lower()] for e in entries if e.word.lower() in lemma_of}
+    return {lemma for lemma in learn_contexts.listed_word_lemmas(entries) if lemma}
 
 
 def hard_and_soft_lemmas(entries):
     """The lemmas of the list's words with a hard mark and of those without (in no word of the
     lemma): the dictionary's lemma, or the list's stem for a word the dictionary lacks."""
-    lemma_of = learn_contexts.dictionary_lemma_of()
     hard, soft = set(), set()
-    for e in entries:
-        (hard if learn_contexts.hard_positions(e) else soft).add(lemma_of.get(e.word.lower(), loanwords.bare_stem(e)))
+    for e, lemma in zip(entries, learn_contexts.listed_word_lemmas(entries)):
+        lemma = lemma or loanwords.bare_stem(e)
+        (hard if learn_contexts.hard_positions(e) else soft).add(lemma)
     return hard, soft - hard
 
 

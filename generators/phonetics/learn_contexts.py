@@ -64,14 +64,13 @@ def learn(entries):
     hard = collections.defaultdict(set)
     soft = collections.Counter()
     listed_lemmas = collections.defaultdict(set)  # dictionary lemmas of the list's words
-    lemma_of = dictionary_lemma_of()
-    for e in entries:
+    for e, dictionary_lemma in zip(entries, listed_word_lemmas(entries)):
         marks = hard_positions(e)
         lemma = e.stem.replace("*", "").lower()[:6]
         for i, is_hard in cases(e.word, marks):
             for ctx in contexts(e.word, i):
-                if e.word.lower() in lemma_of:
-                    listed_lemmas[ctx].add(lemma_of[e.word.lower()])
+                if dictionary_lemma:
+                    listed_lemmas[ctx].add(dictionary_lemma)
                 if is_hard:
                     hard[ctx].add(lemma)
                 else:
@@ -116,6 +115,33 @@ def dictionary_lemma_of():
     for lemma, forms in dictionary_lines():
         for form in forms:
             out.setdefault(form.lower(), lemma)
+    return out
+
+
+@functools.lru_cache(maxsize=None)
+def dictionary_lemmas_of_stressed():
+    """Form with its stressed vowel in upper case -> the lemmas that have it, in dictionary order."""
+    out = collections.defaultdict(list)
+    for lemma, forms in dictionary_lines():
+        for form in set(forms):
+            out[form].append(lemma)
+    return out
+
+
+def listed_word_lemmas(entries):
+    """The dictionary lemma each listed word speaks for, or None: the first lemma that has the
+    word as a form stressed alike and whose headword begins with the word's stem as the list
+    writes it (кЕд|ы: кед; бутербрОдн|ая: бутербродный). A spelling that is a form of another
+    lemma is another word, even stressed alike (мЕтал of the music, not of мЕтать, to tack;
+    сУши, not of сУша), and takes nothing from that lemma."""
+    lemmas_of = dictionary_lemmas_of_stressed()
+    lemma_of = dictionary_lemma_of()
+    out = []
+    for e in entries:
+        stem = loanwords.bare_stem(e).replace("ё", "е")
+        lower = e.word.lower()
+        lemma = next((lemma for lemma in lemmas_of.get(e.word, ()) if lemma.replace("ё", "е").startswith(stem)), None)
+        out.append(lemma or (lower if lemma_of.get(lower) == lower else None))
     return out
 
 
