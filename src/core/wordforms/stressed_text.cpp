@@ -104,7 +104,7 @@ std::string stressReport(const StressedText &stressed)
         else if (w.answer.kind == StressKind::Homograph)
             homographs.push_back(listed(w.answer.spellings, " или "));
         else if (w.answer.kind == StressKind::Unknown)
-            unknown.push_back(w.word);
+            unknown.push_back(w.answer.guess ? w.word + " (предположительно " + *w.answer.guess + ")" : w.word);
     }
     std::vector<std::string> parts;
     if (!sure.empty())

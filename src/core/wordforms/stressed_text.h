@@ -38,8 +38,8 @@ struct StressedText {
 StressedText stressSureWords(const StressGuide &guide, std::string_view text);
 
 /// What the stress of a typed text came to, for the status bar: the dictionary spellings used,
-/// the homographs with their spellings, the words the dictionary lacks. Empty when no word
-/// needed stress.
+/// the homographs with their spellings, the words the dictionary lacks (with the guide's guess,
+/// when it has one). Empty when no word needed stress.
 std::string stressReport(const StressedText &stressed);
 
 } // namespace lexorama::wordforms

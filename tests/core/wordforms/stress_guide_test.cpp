@@ -151,6 +151,9 @@ TEST_F(StressGuideTest, NamesNoListHoldsAreGuessedFromListedEndings)
     EXPECT_EQ(withNames.stress("Пересветовым").guess, "ПересвЕтовым");
     EXPECT_EQ(withNames.stress("Телепнёв").guess, "ТелепнЁв");
     EXPECT_EQ(withNames.stress("лайфхак").guess, "лайфхАк");
+    EXPECT_EQ(stressReport(stressSureWords(withNames, "стол Вестерфельда бзык")),
+              "Ударение по словарю словоформ: стОл. "
+              "Нет в словаре словоформ: Вестерфельда (предположительно ВестерфЕльда), бзык");
 }
 
 TEST_F(StressGuideTest, PhrasesGetTheStressOfTheirSureWordsOnly)
