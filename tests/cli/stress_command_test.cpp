@@ -55,6 +55,13 @@ TEST(TranscribeAutoStress, SureWordsGetTheDictionaryStressOthersAreLeftWithAWarn
                      "warning: not in the word-form dictionary, left unstressed: лайфхак\n");
 }
 
+TEST(TranscribeAutoStress, ACapitalisedWordTheDictionaryLacksIsReadAsAName)
+{
+    const CliRun r = runCliCaptured({"transcribe", "--auto-stress", "--dictionary", kFixture, "Вестерфельд"});
+    EXPECT_EQ(r.out, runCliCaptured({"transcribe", "ВестерфЕльд"}).out);
+    EXPECT_EQ(r.err, "warning: not in the word-form dictionary, read as a name: Вестерфельд\n");
+}
+
 TEST(TranscribeAutoStress, PipedLinesToo)
 {
     const CliRun r = runCliWithStdin("рука\nстол\n", {"transcribe", "--auto-stress", "--bulk", "--dictionary", kFixture});

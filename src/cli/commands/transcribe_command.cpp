@@ -5,6 +5,7 @@
 #include "phonetics/hard_consonant_list.h"
 #include "phonetics/rule_error.h"
 #include "phonetics/rule_list.h"
+#include "phonetics/russian_letters.h"
 #include "phonetics/transcriber.h"
 #include "wordforms/stressed_text.h"
 
@@ -59,8 +60,16 @@ std::shared_ptr<const phonetics::HardConsonantList> readHardConsonants(const std
     return std::make_shared<const phonetics::HardConsonantList>(std::move(*list));
 }
 
+// Whether a word begins with a capital consonant: one the dictionary lacks is read as a name,
+// stressed like the listed names that end as it does.
+bool readAsName(const std::string &word)
+{
+    const std::u32string letters = utf8::decode(word);
+    return !letters.empty() && phonetics::russian::isUpper(letters.front()) && phonetics::russian::isConsonant(letters.front());
+}
+
 // The text with the dictionary's stress in every word it is sure of; a warning for each word
-// left unstressed.
+// left unstressed or read as a name.
 std::string autoStressed(const wordforms::StressGuide &guide, const std::string &text, std::string &warnings)
 {
     wordforms::StressedText stressed = wordforms::stressSureWords(guide, text);
@@ -71,7 +80,9 @@ std::string autoStressed(const wordforms::StressGuide &guide, const std::string 
                 warnings += (i ? "|" : "") + w.answer.spellings[i];
             warnings += ")\n";
         } else if (w.answer.kind == wordforms::StressKind::Unknown) {
-            warnings += "warning: not in the word-form dictionary, left unstressed: " + w.word + '\n';
+            warnings += (readAsName(w.word) ? "warning: not in the word-form dictionary, read as a name: "
+                                            : "warning: not in the word-form dictionary, left unstressed: ")
+                + w.word + '\n';
         }
     }
     return std::move(stressed.text);
