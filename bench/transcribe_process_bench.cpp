@@ -68,9 +68,11 @@ std::size_t lineCount(const std::string &path)
 }
 
 // Names and abbreviations, as lexicons hold many: they load the names lists and take the
-// abbreviation and name readings.
+// abbreviation and name readings; names no list holds and capitalised ordinary words ask the
+// dictionary's word filter too.
 constexpr const char *kCapitalWords[] = {"Шопен", "Шопена", "Москва", "Вольтер", "МГУ", "ФСБ", "США", "ГИБДД",
-                                         "Декарт", "Петербург", "ГУМ", "НАТО", "Эйнштейн", "Пенза", "МВДшник"};
+                                         "Декарт", "Петербург", "ГУМ", "НАТО", "Эйнштейн", "Пенза", "МВДшник",
+                                         "Вестерфельд", "Брекенриджа", "Тесто", "Шварценеггер"};
 
 } // namespace
 
