@@ -128,6 +128,8 @@ const NameReader &NameReader::builtIn()
 
 std::optional<std::u32string> NameReader::read(std::u32string_view word) const
 {
+    if (word.empty())
+        return std::nullopt;
     std::u32string lower(word);
     std::transform(lower.begin(), lower.end(), lower.begin(), russian::lower);
     const auto encoded = wordforms::cp1251::fromUtf8Exact(utf8::encode(lower));

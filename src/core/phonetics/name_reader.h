@@ -31,8 +31,8 @@ public:
     /// A name as the rules are to read it: letters in lower case but a stressed vowel in upper
     /// case (as typed, or from the lists when none is typed and the lists know one), е after a
     /// paired consonant of a foreign surname as э and its final unstressed о as the fragment the
-    /// rules write for an unreduced о ("#o#"). Nothing when the word is an ordinary one or
-    /// not Windows-1251.
+    /// rules write for an unreduced о ("#o#"). Nothing when the word is empty, an ordinary one
+    /// or not Windows-1251.
     std::optional<std::u32string> read(std::u32string_view word) const;
 
 private:
