@@ -229,8 +229,10 @@ bool MainWindow::saveThroughDialog()
 
 bool MainWindow::saveLexicon(const std::string &path)
 {
-    if (!writeLexicon(path))
+    if (!writeLexicon(path)) {
+        showStatus(QStringLiteral("Файл ") + pathText(path) + QStringLiteral(" не сохранен."));
         return false;
+    }
     showStatus(QStringLiteral("Файл ") + pathText(path) + QStringLiteral(" сохранен."));
     return true;
 }

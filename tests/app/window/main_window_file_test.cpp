@@ -28,6 +28,7 @@ private slots:
     }
 
     void keysOpenSaveAndSaveAs();
+    void aWriteProtectedFileIsLeftAsItWas();
     void recentFilesKeepTheLastTenMostRecentFirst();
     void aRecentFileOpensAsOpenDoes_data();
     void aRecentFileOpensAsOpenDoes();
@@ -99,6 +100,28 @@ void MainWindowFileTest::keysOpenSaveAndSaveAs()
     QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(f->prompts.fileDialogs().size(), 3);
     QCOMPARE(f->prompts.fileDialogs().last().fileName, QStringLiteral("Newfile.pls"));
+}
+
+// The refusal is told, the file keeps its bytes, the change stays unsaved and the status bar no
+// longer says the file was saved.
+void MainWindowFileTest::aWriteProtectedFileIsLeftAsItWas()
+{
+    QVERIFY(f->exposeWindow());
+    const QString path = lexicon(QStringLiteral("a.pls"));
+    f->prompts.answerFile(path);
+    QTest::keyClick(&window(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(window().statusText(), QStringLiteral("Файл ") + path + QStringLiteral(" сохранен."));
+    const QByteArray before = fileBytes(path);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    f->panel()->AddSpeedButton->click();
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f->prompts.messages(), QStringList{QStringLiteral("Файл ") + path + QStringLiteral(" защищён от записи")});
+    QCOMPARE(window().statusText(), QStringLiteral("Файл ") + path + QStringLiteral(" не сохранен."));
+    QCOMPARE(fileBytes(path), before);
+    QVERIFY(window().unsavedChanges());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void MainWindowFileTest::recentFilesKeepTheLastTenMostRecentFirst()
