@@ -225,7 +225,7 @@ void DictionaryListDialog::LoadButtonClick()
     listFolder_ = QFileInfo(path).absolutePath();
     const index::DictionaryListFile::ReadResult read = index::DictionaryListFile::read(pathBytes(path));
     if (!read.ok()) {
-        prompts_.message(pathText(read.error));
+        prompts_.failure(pathText(read.error));
         return;
     }
     setActive(pathTexts(read.paths));
@@ -242,7 +242,7 @@ void DictionaryListDialog::SaveButtonClick()
         path += QStringLiteral(".cfg"); // so that "Загрузить" shows it among the list files
     if (const std::string error = index::DictionaryListFile::write(pathBytes(path), pathBytes(active()));
         !error.empty())
-        prompts_.message(pathText(error));
+        prompts_.failure(pathText(error));
 }
 
 void DictionaryListDialog::ClearList2MenuItemClick()

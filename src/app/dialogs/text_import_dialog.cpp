@@ -52,6 +52,7 @@ public:
     {
     }
     void message(const std::string &text) override { prompts_.message(QString::fromStdString(text)); }
+    void failure(const std::string &text) override { prompts_.failure(QString::fromStdString(text)); }
     void busy(bool on) override { prompts_.setBusy(on); }
     bool progress(std::size_t done, std::size_t total, const std::string &) override
     {

@@ -30,8 +30,10 @@ public:
 
     virtual ~Prompts() = default;
 
-    /// A message box with an OK button.
+    /// A message box with an OK button; a text that begins "ERROR: " gets the error icon.
     virtual void message(const QString &text) = 0;
+    /// A message box with the error icon: something could not be done.
+    virtual void failure(const QString &text) = 0;
     /// A Yes/No question; true for Yes.
     virtual bool question(const QString &caption, const QString &text) = 0;
     /// A Yes/No/Cancel question; closing the box is Cancel.

@@ -59,6 +59,12 @@ void QtPrompts::message(const QString &text)
         QMessageBox::information(parent_, QApplication::applicationDisplayName(), text);
 }
 
+void QtPrompts::failure(const QString &text)
+{
+    const ProgressAside aside(progress_);
+    QMessageBox::critical(parent_, QApplication::applicationDisplayName(), text);
+}
+
 namespace {
 
 /// A question box wide enough for its caption: a box sized to a short text cut its title.

@@ -15,6 +15,7 @@ public:
     explicit QtPrompts(QWidget *parent);
 
     void message(const QString &text) override;
+    void failure(const QString &text) override;
     bool question(const QString &caption, const QString &text) override;
     Reply questionWithCancel(const QString &caption, const QString &text) override;
     std::optional<QString> input(const QString &caption, const QString &prompt, const QString &value) override;

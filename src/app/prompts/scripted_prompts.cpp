@@ -7,6 +7,7 @@ namespace lexorama::app {
 void ScriptedPrompts::clear()
 {
     messages_.clear();
+    failures_.clear();
     asked_.clear();
     unexpected_.clear();
     fileDialogs_.clear();
@@ -18,6 +19,12 @@ void ScriptedPrompts::clear()
 void ScriptedPrompts::message(const QString &text)
 {
     messages_ << text;
+}
+
+void ScriptedPrompts::failure(const QString &text)
+{
+    messages_ << text;
+    failures_ << text;
 }
 
 bool ScriptedPrompts::question(const QString &caption, const QString &text)

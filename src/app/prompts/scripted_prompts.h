@@ -30,7 +30,10 @@ public:
     /// window's close button; the answer is whether it ended with OK.
     void answerDialog(std::function<void(QDialog &)> script) { dialogScripts_.enqueue(std::move(script)); }
 
+    /// Every message box shown, failures included.
     const QStringList &messages() const { return messages_; }
+    /// The failures among them.
+    const QStringList &failures() const { return failures_; }
     const QStringList &asked() const { return asked_; }
     const QStringList &unexpected() const { return unexpected_; }
     const QList<FileDialogSpec> &fileDialogs() const { return fileDialogs_; }
@@ -42,6 +45,7 @@ public:
     void clear();
 
     void message(const QString &text) override;
+    void failure(const QString &text) override;
     bool question(const QString &caption, const QString &text) override;
     Reply questionWithCancel(const QString &caption, const QString &text) override;
     std::optional<QString> input(const QString &caption, const QString &prompt, const QString &value) override;
@@ -60,6 +64,7 @@ private:
     QQueue<InputAnswer> inputs_;
     QQueue<QString> files_;
     QStringList messages_;
+    QStringList failures_;
     QStringList asked_;
     QStringList unexpected_;
     QList<FileDialogSpec> fileDialogs_;

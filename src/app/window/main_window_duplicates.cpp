@@ -145,7 +145,7 @@ void MainWindow::ReplacePhonemesMenuItemClick()
                                      feedback_);
     }();
     if (!synced.error.empty()) {
-        prompts_.message(QString::fromStdString(synced.error)); // files written before stay written
+        prompts_.failure(QString::fromStdString(synced.error)); // files written before stay written
         return;
     }
     if (synced.cancelled) {
@@ -158,7 +158,7 @@ void MainWindow::ReplacePhonemesMenuItemClick()
     if (!indexBuilt_)
         IndexDicMenuItemClick();
     else if (const std::string problem = index::IndexFile::save(index_.table(), indexFilePath()); !problem.empty())
-        prompts_.message(qtText(problem));
+        prompts_.failure(qtText(problem));
     VerifyDic(false);
     ColumnsButtonClick();
     showStatus(QStringLiteral("Обновление завершено. ") + qtText(index::syncStatusText(synced)));

@@ -62,7 +62,7 @@ void MainWindow::ExportStandardPLSMenuItemClick()
                                                         engine ? &*engine : nullptr);
     }
     if (!result.ok()) {
-        prompts_.message(qtText(result.error));
+        prompts_.failure(qtText(result.error));
         return;
     }
     QString text = result.paths.size() > 1

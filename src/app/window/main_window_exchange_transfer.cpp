@@ -69,7 +69,7 @@ void MainWindow::CopyToPLSMenuItemClick()
         return;
     const TransferResult result = PlsTransfer::copyTo(Table1, TempTable, pathBytes(path), *scope, feedback_, lexiconPath_);
     if (!result.ok())
-        feedback_.message(result.error);
+        feedback_.failure(result.error);
 }
 
 void MainWindow::MoveToPLSMenuItemClick()
@@ -91,7 +91,7 @@ void MainWindow::MoveToPLSMenuItemClick()
     DataSource1->marksChanged();
     if (!result.ok()) {
         showStatus(QString());
-        feedback_.message(result.error);
+        feedback_.failure(result.error);
         return;
     }
     movesOnDisk_.push_back({before, history_.stateId(), std::move(result.change)});
@@ -109,7 +109,7 @@ bool MainWindow::stepMoveOnDisk(bool back)
         const std::string problem = back ? PlsTransfer::takeBack(move.change) : PlsTransfer::putAgain(move.change);
         if (problem.empty())
             return true;
-        prompts_.message(qtText(problem));
+        prompts_.failure(qtText(problem));
         return false;
     }
     return true;

@@ -69,7 +69,7 @@ void MainWindow::openRecentFile(const std::string &path)
     if (!std::filesystem::is_regular_file(path, error)) {
         recentFiles_.remove(path);
         showRecentFiles();
-        prompts_.message(QStringLiteral("Файл ") + pathText(path)
+        prompts_.failure(QStringLiteral("Файл ") + pathText(path)
                          + QStringLiteral(" не найден. Он убран из списка последних файлов."));
         return;
     }
@@ -133,7 +133,7 @@ void MainWindow::openLexicon(const QString &path)
         return lexicon::PlsReader::readFile(bytes);
     }();
     if (!read.ok()) {
-        prompts_.message(qtText(read.error)); // the open lexicon stays, with its name and places
+        prompts_.failure(qtText(read.error)); // the open lexicon stays, with its name and places
         return;
     }
     offerIpaConversion(read);
@@ -298,7 +298,7 @@ void MainWindow::NewFileOnDiskMenuItemClick()
     const std::string path = pathBytes(chosen);
     std::error_code error;
     if (std::filesystem::exists(path, error)) {
-        prompts_.message(QStringLiteral("Файл с таким именем уже существует"));
+        prompts_.failure(QStringLiteral("Файл с таким именем уже существует"));
         return;
     }
     lexicon::CreateNewPLS(path, feedback_);

@@ -82,7 +82,7 @@ void MainWindow::SaveIndexMenuItemClick()
     }
     if (!problem.empty()) {
         showStatus(QString());
-        prompts_.message(QString::fromStdString(problem));
+        prompts_.failure(QString::fromStdString(problem));
         return;
     }
     showStatus(QStringLiteral("Индекс сохранен. Время обработки: ") + elapsedSince(start));
@@ -99,7 +99,7 @@ bool MainWindow::LoadingIndexPLS(bool silent)
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         if (!silent)
-            prompts_.message(QStringLiteral("Не найден файл IndexPLS.ind"));
+            prompts_.failure(QStringLiteral("Не найден файл IndexPLS.ind"));
         return false;
     }
     index_.close();
@@ -114,7 +114,7 @@ bool MainWindow::LoadingIndexPLS(bool silent)
         if (!silent)
             showStatus(QString());
         // The window goes on without an index.
-        prompts_.message(QStringLiteral("Не удалось загрузить индекс словарей. ") + QString::fromStdString(loaded.error));
+        prompts_.failure(QStringLiteral("Не удалось загрузить индекс словарей. ") + QString::fromStdString(loaded.error));
         return false;
     }
     index_.open(std::move(*loaded.table));

@@ -83,7 +83,7 @@ void MainWindow::LoadListPLSMenuItemClick()
         return;
     index::DictionaryListFile::ReadResult read = index::DictionaryListFile::read(pathBytes(path));
     if (!read.ok()) {
-        prompts_.message(pathText(read.error));
+        prompts_.failure(pathText(read.error));
         return;
     }
     List2 = std::move(read.paths);

@@ -72,7 +72,7 @@ std::optional<std::string> MainWindow::transcribe(const QString &word)
     try {
         return transcriber_.Phoneme(word.toStdString());
     } catch (const phonetics::RuleError &error) {
-        prompts_.message(QString::fromStdString(error.what()));
+        prompts_.failure(QString::fromStdString(error.what()));
         return std::nullopt;
     }
 }
@@ -137,7 +137,7 @@ void MainWindow::runTranscription(const std::function<void()> &command)
     try {
         command();
     } catch (const phonetics::RuleError &error) {
-        prompts_.message(QString::fromStdString(error.what()));
+        prompts_.failure(QString::fromStdString(error.what()));
     }
 }
 
@@ -177,7 +177,7 @@ void MainWindow::LoadUserOptions()
         if (name == "Sclonjator_rexFileName") {
             std::error_code error;
             if (!std::filesystem::exists(path, error))
-                prompts_.message(QStringLiteral("Не найден файл") + pathText(path));
+                prompts_.failure(QStringLiteral("Не найден файл") + pathText(path));
             return wordForms_.applyUserRules(path, feedback_);
         }
         return true;

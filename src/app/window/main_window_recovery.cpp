@@ -63,7 +63,7 @@ void MainWindow::offerRecovery()
         return;
     lexicon::RecoveryFile::Contents contents = recovery_.load();
     if (!contents.lexicon.ok()) {
-        prompts_.message(qtText(contents.lexicon.error)); // the file stays for the user to look at
+        prompts_.failure(qtText(contents.lexicon.error)); // the file stays for the user to look at
         return;
     }
     const QString path = pathText(contents.lexiconPath);

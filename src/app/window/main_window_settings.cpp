@@ -76,7 +76,7 @@ void MainWindow::StoreProperties()
     OptionsForm->StoreProperties(settings_);
     storeWindowMemory();
     if (const std::string problem = settings_.save(settingsPath_); !problem.empty())
-        prompts_.message(QString::fromStdString(problem));
+        prompts_.failure(QString::fromStdString(problem));
 }
 
 void MainWindow::restoreWindowMemory()

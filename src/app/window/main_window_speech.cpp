@@ -66,7 +66,7 @@ void MainWindow::startSpeech()
         XMLPropStorage1RestoreProperties();
     } catch (...) {
         showVoices(); // without an engine: no voices, reading reports that
-        prompts_.message(errorText(std::current_exception()));
+        prompts_.failure(errorText(std::current_exception()));
     }
 }
 

@@ -17,6 +17,11 @@ void WindowFeedback::message(const std::string &text)
     prompts_.message(QString::fromStdString(text));
 }
 
+void WindowFeedback::failure(const std::string &text)
+{
+    prompts_.failure(QString::fromStdString(text));
+}
+
 void WindowFeedback::status(const std::string &text)
 {
     showStatus_(QString::fromStdString(text));

@@ -15,6 +15,7 @@ public:
     WindowFeedback(Prompts &prompts, std::function<void(const QString &)> showStatus);
 
     void message(const std::string &text) override;
+    void failure(const std::string &text) override;
     void status(const std::string &text) override;
     void busy(bool on) override;
     void processEvents() override;

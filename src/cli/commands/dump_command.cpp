@@ -48,7 +48,7 @@ int dumpCommand(const std::vector<std::string> &args, std::ostream &out, std::os
     StreamFeedback feedback(err);
     lexicon::PlsReader::Result result = lexicon::PlsReader::readFile(args[0]);
     if (!result.ok()) {
-        feedback.message(result.error);
+        feedback.failure(result.error);
         return BadInput;
     }
     const std::string hidden = describeHidden(result);

@@ -13,6 +13,8 @@ public:
 
     /// A message the user must see (a message box in the window).
     virtual void message(const std::string &text) = 0;
+    /// A job that could not be done, and why (a message box with the error icon in the window).
+    virtual void failure(const std::string &text) { message(text); }
     /// Progress or result text (the status bar in the window).
     virtual void status(const std::string &) {}
     /// The hourglass cursor on (true) or off (false).

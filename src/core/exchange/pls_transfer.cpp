@@ -211,7 +211,7 @@ lexicon::PlsReader::Result PlsTransfer::readForImport(const std::string &path, F
     feedback.processEvents();
     lexicon::PlsReader::Result read = lexicon::PlsReader::readFile(path);
     if (!read.ok())
-        feedback.message(read.error);
+        feedback.failure(read.error);
     return read;
 }
 

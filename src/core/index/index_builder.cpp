@@ -85,10 +85,10 @@ private:
 void report(const std::string &path, const DictionaryRows &rows, Feedback &feedback)
 {
     if (!rows.error.empty())
-        feedback.message(rows.error);
+        feedback.failure(rows.error);
     if (rows.partialDocument)
         if (const std::string error = AtomicFile::write(path + ".dmp", *rows.partialDocument); !error.empty())
-            feedback.message("ERROR: " + error);
+            feedback.failure("ERROR: " + error);
 }
 
 } // namespace

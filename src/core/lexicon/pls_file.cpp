@@ -19,7 +19,7 @@ bool OpenFilePLS(RecordTable &table, const std::string &path, Feedback &feedback
     feedback.processEvents();
     PlsReader::Result result = PlsReader::readFile(path);
     if (!result.ok()) {
-        feedback.message(result.error);
+        feedback.failure(result.error);
         return false;
     }
     appendPls(table, std::move(result), feedback);
@@ -43,7 +43,7 @@ std::shared_ptr<const PlsFrame> placedFrame(std::shared_ptr<const PlsFrame> fram
 void appendPls(RecordTable &table, PlsReader::Result &&result, Feedback &feedback)
 {
     for (const std::string &problem : result.elementErrors)
-        feedback.message(problem);
+        feedback.failure(problem);
     // A filtered table that shows nothing may still hold records: it keeps its frame.
     if (table.isEmpty() && !table.isFiltered())
         table.setFrame(placedFrame(std::move(result.frame), table.nextBookmark()));
@@ -59,7 +59,7 @@ bool reportWrite(const std::string &error, Feedback &feedback)
 {
     if (error.empty())
         return true;
-    feedback.message(error);
+    feedback.failure(error);
     return false;
 }
 

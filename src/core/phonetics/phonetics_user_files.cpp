@@ -39,7 +39,7 @@ bool applyPhoneticsUserFile(std::string_view key, const std::string &fileName, T
         return true;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileName, ec))
-        feedback.message("Не найден файл" + fileName);
+        feedback.failure("Не найден файл" + fileName);
     const std::optional<std::string> text = readWhole(fileName);
     if (key == kPhonemesFileKey)
         transcriber.applyUserRules(text ? RuleList::fromText(*text) : RuleList{});
@@ -48,7 +48,7 @@ bool applyPhoneticsUserFile(std::string_view key, const std::string &fileName, T
     else if (text)
         alphabet.load(*text);
     if (!text) {
-        feedback.message("Unable to open file \"" + fileName + "\"");
+        feedback.failure("Unable to open file \"" + fileName + "\"");
         return false;
     }
     return true;

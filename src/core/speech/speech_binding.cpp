@@ -117,7 +117,7 @@ void SpeechBinding::reportOutputProblem()
     if (problem.empty() || problem == reportedProblem_)
         return;
     reportedProblem_ = problem;
-    feedback_.message(problem);
+    feedback_.failure(problem);
 }
 
 bool SpeechBinding::WaitUntilDone(int timeoutMs)

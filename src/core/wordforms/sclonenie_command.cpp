@@ -36,7 +36,7 @@ std::size_t SclonenieCommand(WordFormsModule &module, lexicon::RecordTable &tabl
     if (typed.empty())
         return 0;
     if (const std::string problem = module.takeDictionaryProblem(); !problem.empty())
-        feedback.message(problem);
+        feedback.failure(problem);
 
     std::size_t appended = 0;
     bool backAtStart = false;
@@ -63,7 +63,7 @@ std::size_t SclonenieCommand(WordFormsModule &module, lexicon::RecordTable &tabl
             }
         } catch (const std::exception &e) {
             // A broken generator or transcription rule ends the command; what was added stays.
-            feedback.message(e.what());
+            feedback.failure(e.what());
         }
         backAtStart = start && table.gotoBookmark(*start);
     }

@@ -157,12 +157,12 @@ bool WordFormsModule::applyUserRules(const std::string &path, Feedback &feedback
     list_.clear();
     std::ifstream in(path, std::ios::binary);
     if (!in || std::filesystem::is_directory(path)) {
-        feedback.message("Unable to open file \"" + path + "\"");
+        feedback.failure("Unable to open file \"" + path + "\"");
         return false;
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) {
-        feedback.message("Unable to read file \"" + path + "\"");
+        feedback.failure("Unable to read file \"" + path + "\"");
         return false;
     }
     rules_ = SclonRules::fromUserFile(bytes);

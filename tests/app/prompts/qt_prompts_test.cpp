@@ -83,18 +83,27 @@ void QtPromptsTest::runDialogTellsWhetherTheDialogEndedWithOk()
 void QtPromptsTest::errorTextsGetTheErrorIcon()
 {
     QtPrompts prompts(nullptr);
-    const std::pair<QString, QMessageBox::Icon> cases[] = {
-        {QStringLiteral("ERROR: Файл a.pls не найден."), QMessageBox::Critical},
-        {QStringLiteral("Словари загружены."), QMessageBox::Information},
+    struct Case {
+        QString text;
+        bool failure;
+        QMessageBox::Icon icon;
     };
-    for (const auto &[text, icon] : cases) {
+    const Case cases[] = {
+        {QStringLiteral("ERROR: Файл a.pls не найден."), false, QMessageBox::Critical},
+        {QStringLiteral("Словари загружены."), false, QMessageBox::Information},
+        {QStringLiteral("Файл a.pls защищён от записи"), true, QMessageBox::Critical},
+    };
+    for (const Case &c : cases) {
         QMessageBox::Icon shown = QMessageBox::NoIcon;
         whenShown<QMessageBox>([&shown](QMessageBox &box) {
             shown = box.icon();
             box.accept();
         });
-        prompts.message(text);
-        QCOMPARE(shown, icon);
+        if (c.failure)
+            prompts.failure(c.text);
+        else
+            prompts.message(c.text);
+        QCOMPARE(shown, c.icon);
     }
 }
 

@@ -117,7 +117,7 @@ void MainWindowFileTest::aWriteProtectedFileIsLeftAsItWas()
 
     f->panel()->AddSpeedButton->click();
     QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(f->prompts.messages(), QStringList{QStringLiteral("Файл ") + path + QStringLiteral(" защищён от записи")});
+    QCOMPARE(f->prompts.failures(), QStringList{QStringLiteral("Файл ") + path + QStringLiteral(" защищён от записи")});
     QCOMPARE(window().statusText(), QStringLiteral("Файл ") + path + QStringLiteral(" не сохранен."));
     QCOMPARE(fileBytes(path), before);
     QVERIFY(window().unsavedChanges());
