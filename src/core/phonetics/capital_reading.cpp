@@ -83,7 +83,7 @@ std::u32string CapitalReading::respellWord(std::u32string_view word) const
     std::u32string reading(word);
     reading[0] = russian::lower(reading[0]);
     if (auto name = names_().read(reading))
-        return *name;
+        return utf8::decode(kNameStart) + *name + utf8::decode(kNameEnd);
     return reading;
 }
 

@@ -21,8 +21,15 @@ class NameReader;
 ///   (Шопен ʂɐpˈɛn).
 /// Every other word, and every character between words, stays as it is. A word is read on
 /// its own: the words around it never change its reading.
+///
+/// A word read as a name stands between kNameStart and kNameEnd (two private-use characters):
+/// the decision list for new loanwords leaves it alone, as the names lists and the name rules
+/// have said how it reads (Лера, Мексика, Корнеевича stay soft).
 class CapitalReading {
 public:
+    static constexpr std::string_view kNameStart = "\uE000";
+    static constexpr std::string_view kNameEnd = "\uE001";
+
     /// names is asked for the names reader only when a text has a capitalised word.
     CapitalReading(const AbbreviationReader &abbreviations, std::function<const NameReader &()> names);
 

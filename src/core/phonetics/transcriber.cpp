@@ -116,6 +116,33 @@ void dropFragmentMarks(std::string &text)
     text.resize(static_cast<std::size_t>(kept - text.data()));
 }
 
+/// The loanword decision list (when there is one) over a text but for the words marked as
+/// names, whose marks go.
+void applyOutsideNames(const HardConsonantList *list, std::string &text)
+{
+    constexpr std::string_view start = CapitalReading::kNameStart, end = CapitalReading::kNameEnd;
+    std::size_t at = text.find(start);
+    if (at == std::string::npos) {
+        if (list)
+            list->apply(text);
+        return;
+    }
+    std::string out, piece(text, 0, at);
+    while (true) {
+        if (list)
+            list->apply(piece);
+        out += piece;
+        if (at == text.size())
+            break;
+        const std::size_t nameEnd = std::min(text.find(end, at), text.size());
+        out.append(text, at + start.size(), nameEnd - at - start.size());
+        const std::size_t next = std::min(nameEnd + end.size(), text.size());
+        at = std::min(text.find(start, next), text.size());
+        piece.assign(text, next, at - next);
+    }
+    text = std::move(out);
+}
+
 /// A built-in list compiled once per process and kept to its end: every transcriber shares
 /// it (with scratch space of its own), and the process ends without unmapping its JIT code
 /// one mapping at a time.
@@ -219,8 +246,7 @@ std::string Transcriber::PhonemeStr(std::string_view text) const
 
 void Transcriber::convert(std::string &text) const
 {
-    if (workHardConsonants_)
-        workHardConsonants_->apply(text);
+    applyOutsideNames(workHardConsonants_.get(), text);
     // Checked once for both lists: rules that keep valid UTF-8 valid hand it on to the fixes.
     using Input = RuleMatcher::Input;
     const bool valid = utf8::findInvalid(text) == std::string::npos;

@@ -44,8 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Заречинский", "zərʲɪt͡ɕˈinskʲɪj"},
         // a foreign name says the т or д that a native word's стл, стн, здн loses (счастливый)
         Case{"Костнер", "kˈostnᵻr"}, Case{"Уистлер", "ˈuɪstlᵻr"},
-        // Russian names and places: stress from the list, soft consonants as usual
+        // Russian names and places: stress from the list, soft consonants as usual, which the
+        // decision list for new loanwords does not harden
         Case{"Москва", "mɐskvˈa"}, Case{"Пенза", "pʲˈenzə"}, Case{"Сергей", "sʲɪrɡʲˈej"},
+        Case{"Корнеевича", "kɐrnʲˈejɪvʲɪt͡ɕə"}, Case{"Феликсовны", "fʲˈelʲɪksəvnᵻ"}, Case{"Мексика", "mʲˈeksʲɪkə"},
+        Case{"Хельсинки", "xʲˈelʲsʲɪnkʲɪ"},
         // a first capital vowel with another capital vowel is a capital, not a stress mark
         Case{"ЭйнштЕйн", "ɪjnʂtˈɛjn"},
         // the only capital is the first vowel: it stays the stress mark
