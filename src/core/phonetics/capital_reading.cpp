@@ -78,10 +78,9 @@ std::u32string CapitalReading::respellWord(std::u32string_view word) const
     if (!russian::isUpper(word[0]))
         return std::u32string(word);
     const bool capital = !russian::isVowel(word[0]) || upperVowels(word) > 1;
-    if (!capital)
-        return std::u32string(word); // its only capital, the first vowel, is the stress mark
     std::u32string reading(word);
-    reading[0] = russian::lower(reading[0]);
+    if (capital)
+        reading[0] = russian::lower(reading[0]); // else its only capital, the first vowel, is the stress mark
     if (auto name = names_().read(reading))
         return utf8::decode(kNameStart) + *name + utf8::decode(kNameEnd);
     return reading;

@@ -15,10 +15,10 @@ class NameReader;
 /// * an abbreviation (AbbreviationReader) is replaced by how it is said;
 /// * a first letter in upper case is a capital, not a stress mark, when it is a consonant or
 ///   when the word has another upper-case vowel (ЭйнштЕйн); a word whose only capital is its
-///   first vowel keeps it as the stress mark and is read as written (Анна);
-/// * a word with a capital that is no stress mark and that the names lists know (NameReader)
-///   gets their stress when none is typed, and a foreign surname its hard consonants before е
-///   (Шопен ʂɐpˈɛn).
+///   first vowel keeps it as the stress mark (Анна);
+/// * a capitalised word that is no ordinary word is read as a name (NameReader): it gets the
+///   lists' stress, or a guessed one, when none is typed, and a foreign name its hard
+///   consonants before е (Шопен ʂɐpˈɛn; Эйнштейн, stressed on its capital Э, ˈɛjnʂtᵻjn).
 /// Every other word, and every character between words, stays as it is. A word is read on
 /// its own: the words around it never change its reading.
 ///

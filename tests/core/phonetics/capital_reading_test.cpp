@@ -51,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Хельсинки", "xʲˈelʲsʲɪnkʲɪ"},
         // a first capital vowel with another capital vowel is a capital, not a stress mark
         Case{"ЭйнштЕйн", "ɪjnʂtˈɛjn"},
-        // the only capital is the first vowel: it stays the stress mark
-        Case{"Анна", "ˈanə"},
+        // the only capital is the first vowel: it stays the stress mark, of a name too (a listed
+        // Russian one soft, a foreign or unlisted one hard)
+        Case{"Анна", "ˈanə"}, Case{"Артемовы", "ˈartʲɪməvᵻ"}, Case{"Эйнштейн", "ˈɛjnʂtᵻjn"}, Case{"Ангерштейн", "ˈanɡᵻrʂtᵻjn"},
         // a capitalised ordinary word is read as the word, a native one soft (Тесто)
         Case{"Мама", "mɐmə"}, Case{"МАма", "mˈamə"}, Case{"Тесто", "tʲɪstə"}, Case{"ТЕсто", "tʲˈestə"},
         // a capital consonant inside a word is an abbreviation, not a stress mark
