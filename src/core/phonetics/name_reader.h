@@ -17,7 +17,8 @@ namespace lexorama::phonetics {
 /// A name neither list holds and the dictionary does not know as an ordinary word
 /// (wordforms::OrdinaryWords) is read the same way: stressed like the listed names that end as
 /// it does, and, unless it ends like a Russian, Ukrainian or Belarusian name (Пересветов,
-/// Заречинский, Шевчук), read as a foreign one (Вестерфельд vᵻstᵻrfˈɛlʲt).
+/// Заречинский, Шевчук) or like a foreign place the language has made its own (Швеция), read
+/// as a foreign one (Вестерфельд vᵻstᵻrfˈɛlʲt).
 class NameReader {
 public:
     NameReader(const wordforms::NamesList &names, const wordforms::OrdinaryWords &ordinary)

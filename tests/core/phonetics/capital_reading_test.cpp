@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Вестерфельд", "vᵻstᵻrfˈɛlʲt"}, Case{"Шварценеггер", "ʂvərt͡sᵻnˈɛɡᵻr"}, Case{"ВестерфЕльд", "vᵻstᵻrfˈɛlʲt"},
         Case{"Вестерфельде", "vᵻstᵻrfˈɛlʲdʲɪ"}, Case{"Пересветов", "pʲɪrʲɪsvʲˈetəf"}, Case{"Пересветовым", "pʲɪrʲɪsvʲˈetəvᵻm"},
         Case{"Заречинский", "zərʲɪt͡ɕˈinskʲɪj"},
+        // ...or like a foreign place the language has made its own, soft
+        Case{"Швеция", "ʂvʲˈet͡sᵻjə"}, Case{"Норвегии", "nɐrvʲˈeɡʲɪɪ"},
         // a foreign name says the т or д that a native word's стл, стн, здн loses (счастливый)
         Case{"Костнер", "kˈostnᵻr"}, Case{"Уистлер", "ˈuɪstlᵻr"},
         // Russian names and places: stress from the list, soft consonants as usual, which the
