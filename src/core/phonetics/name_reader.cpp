@@ -95,8 +95,8 @@ bool endsLikeRussianName(std::u32string_view name)
         {{U"вн", U"чн"}, {U"а", U"ы", U"е", U"у", U"ой", U"ою", U"ам", U"ами", U"ах"}},
         // Толстой, Черных, Шевченко
         {{U""}, {U"ый", U"ий", U"ой", U"ая", U"ого", U"его", U"ому", U"ему", U"ым", U"им", U"ую", U"юю", U"ые", U"ие", U"ых", U"их", U"ко"}},
-        // places the language has made its own: Швеция, Норвегия, Греция, Корея
-        {{U"и", U"е"}, {U"я", U"и", U"ю", U"ей", U"ею"}},
+        // places the language has made its own: Швеция, Норвегия, Греция, Корея, Севилья
+        {{U"и", U"е", U"ь"}, {U"я", U"и", U"ю", U"ей", U"ею"}},
     };
     for (const Shape &shape : shapes)
         for (const std::u32string_view ending : shape.endings)
