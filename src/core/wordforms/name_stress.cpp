@@ -48,12 +48,16 @@ std::optional<std::string> NameStress::stressed(std::string_view word) const
     for (std::size_t i = 0; i < word.size(); ++i)
         if (cp1251::isLowerVowel(static_cast<unsigned char>(word[i])))
             vowels.push_back(i);
-    if (vowels.size() < 2)
+    if (vowels.empty())
         return std::nullopt;
+    std::string spelling(word);
+    if (vowels.size() == 1) {
+        spelling.insert(vowels.front() + 1, 1, '\'');
+        return spelling;
+    }
     for (std::size_t n = std::min(longest_, word.size()); n > 0; --n) {
         const auto after = vowelsAfterStress(word.substr(word.size() - n));
         if (after && *after < vowels.size()) {
-            std::string spelling(word);
             spelling.insert(vowels[vowels.size() - 1 - *after] + 1, 1, '\'');
             return spelling;
         }

@@ -22,8 +22,8 @@ public:
     /// The table built in.
     static const NameStress &builtIn();
 
-    /// The word (lower-case Windows-1251, "ё" as "е") with "'" after the vowel the longest
-    /// fitting ending stresses, or nothing when the word has fewer than two vowels or no
+    /// The word (lower-case Windows-1251, "ё" as "е") with "'" after its only vowel, or after
+    /// the vowel the longest fitting ending stresses; nothing when the word has no vowel or no
     /// ending fits it.
     std::optional<std::string> stressed(std::string_view word) const;
 

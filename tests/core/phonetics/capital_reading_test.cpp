@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Заречинский", "zərʲɪt͡ɕˈinskʲɪj"},
         // ...or like a foreign place the language has made its own, soft
         Case{"Швеция", "ʂvʲˈet͡sᵻjə"}, Case{"Норвегии", "nɐrvʲˈeɡʲɪɪ"},
+        // one vowel: it takes the stress
+        Case{"Трамп", "trˈamp"}, Case{"Шер", "ʂˈɛr"},
         // a foreign name says the т or д that a native word's стл, стн, здн loses (счастливый)
         Case{"Костнер", "kˈostnᵻr"}, Case{"Уистлер", "ˈuɪstlᵻr"},
         // Russian names and places: stress from the list, soft consonants as usual, which the

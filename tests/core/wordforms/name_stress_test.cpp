@@ -27,7 +27,8 @@ TEST(NameStressTest, TheLongestEndingThatLeavesAVowelToStressDecides)
     };
     for (const Row row : {Row{"вестерфельд", "вестерфе'льд"}, Row{"рябина", "ря'бина"},
                           Row{"дина", "ди'на"},      // "ина" wants three vowels: "а" decides
-                          Row{"фельд", ""},          // one vowel: nothing to choose
+                          Row{"фельд", "фе'льд"},    // one vowel: it takes the stress
+                          Row{"брк", ""},            // no vowel
                           Row{"брекенридж", ""}}) {  // no ending fits
         const auto stressed = stressedName(table, row.word);
         EXPECT_EQ(stressed.value_or(""), row.expected) << row.word;
