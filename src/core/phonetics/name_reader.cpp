@@ -75,7 +75,7 @@ void readAsForeign(std::u32string &reading, std::size_t keep)
 }
 
 /// Whether a lower-case name ends like a form of a Russian, Ukrainian or Belarusian surname,
-/// patronymic or place name, or of a foreign place the language has made its own (-ия, -ея):
+/// patronymic or place name, or of a foreign place the language has made its own (-ия, -ея, -ья):
 /// a stem ending followed by one of its case endings.
 bool endsLikeRussianName(std::u32string_view name)
 {
