@@ -64,8 +64,8 @@ std::shared_ptr<const phonetics::HardConsonantList> readHardConsonants(const std
 // stressed like the listed names that end as it does.
 bool readAsName(const std::string &word)
 {
-    const std::u32string letters = utf8::decode(word);
-    return !letters.empty() && phonetics::russian::isUpper(letters.front()) && phonetics::russian::isConsonant(letters.front());
+    const char32_t first = phonetics::russian::letterAt(word, 0);
+    return phonetics::russian::isUpper(first) && phonetics::russian::isConsonant(first);
 }
 
 // The text with the dictionary's stress in every word it is sure of; a warning for each word

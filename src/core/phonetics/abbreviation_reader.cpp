@@ -20,11 +20,6 @@ std::u32string lowered(std::u32string_view text)
     return out;
 }
 
-bool hasUpperVowel(std::u32string_view text)
-{
-    return std::any_of(text.begin(), text.end(), [](char32_t c) { return russian::isUpper(c) && russian::isVowel(c); });
-}
-
 std::string withoutStress(std::string transcription)
 {
     for (std::size_t at; (at = transcription.find(kStress)) != std::string::npos;)
@@ -156,7 +151,7 @@ std::optional<AbbreviationReading> AbbreviationReader::settledReading(std::u32st
         const LetterName *name = byName(part);
         if (!name)
             throw std::runtime_error("abbreviations: unknown letter name in " + reading.spoken);
-        reading.forRules += hasUpperVowel(part) ? name->transcription : withoutStress(name->transcription);
+        reading.forRules += russian::hasUpperVowel(part) ? name->transcription : withoutStress(name->transcription);
         start = end + 1;
     }
     reading.forRules += '#';
@@ -181,7 +176,7 @@ AbbreviationReading AbbreviationReader::ruleReading(std::u32string_view word) co
     }
     const bool wholeWord = pieces.size() == 1 && !pieces[0].spelled;
     const bool stressOnName = std::none_of(pieces.begin(), pieces.end(),
-                                           [](const Piece &p) { return !p.spelled && hasUpperVowel(p.letters); });
+                                           [](const Piece &p) { return !p.spelled && russian::hasUpperVowel(p.letters); });
     const auto lastSpelled = std::find_if(pieces.rbegin(), pieces.rend(), [](const Piece &p) { return p.spelled; });
     AbbreviationReading reading;
     for (const Piece &piece : pieces) {

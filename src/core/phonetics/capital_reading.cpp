@@ -34,7 +34,7 @@ bool hasCapitalToRead(std::string_view text)
 std::size_t upperVowels(std::u32string_view word)
 {
     return static_cast<std::size_t>(
-        std::count_if(word.begin(), word.end(), [](char32_t c) { return russian::isUpper(c) && russian::isVowel(c); }));
+        std::count_if(word.begin(), word.end(), russian::isUpperVowel));
 }
 
 } // namespace

@@ -30,11 +30,6 @@ std::optional<std::u32string> onlyStress(const std::vector<std::string_view> &sp
     return editorSpelling(spellings.front());
 }
 
-bool hasTypedStress(std::u32string_view word)
-{
-    return std::any_of(word.begin(), word.end(), [](char32_t c) { return russian::isUpper(c) && russian::isVowel(c); });
-}
-
 /// е after a paired consonant read as э: the consonant stays hard. The last `keep` letters are
 /// a case ending, read as in any word (о Шопене: -не soft).
 void hardenE(std::u32string &word, std::size_t keep)
@@ -141,7 +136,7 @@ std::optional<std::u32string> NameReader::read(std::u32string_view word) const
     const wordforms::NamesList::Found name = names_.find(*encoded);
     if (name.spellings.empty())
         return readUnlisted(word, lower, *encoded);
-    std::u32string reading = hasTypedStress(word) ? std::u32string(word) : onlyStress(name.spellings).value_or(lower);
+    std::u32string reading = russian::hasUpperVowel(word) ? std::u32string(word) : onlyStress(name.spellings).value_or(lower);
     if (name.foreign)
         readAsForeign(reading, endsInCaseEnding(*encoded) ? 1 : 0);
     return reading;
@@ -155,7 +150,7 @@ std::optional<std::u32string> NameReader::readUnlisted(std::u32string_view word,
     if (ordinary_.knows(wordforms::SortedSpellings::keyOf(formCp1251)))
         return std::nullopt;
     std::u32string reading(word);
-    if (!hasTypedStress(word)) {
+    if (!russian::hasUpperVowel(word)) {
         const auto guessed = names_.guessStress(formCp1251);
         reading = guessed ? editorSpelling(*guessed) : std::u32string(lower);
     }

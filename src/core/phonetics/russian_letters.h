@@ -36,6 +36,21 @@ constexpr bool isVowel(char32_t c)
     return std::u32string_view(U"аеёиоуыэюя").find(lower(c)) != std::u32string_view::npos;
 }
 
+/// Whether a letter is an upper-case vowel: in typed text, a stress mark or a capital.
+constexpr bool isUpperVowel(char32_t c)
+{
+    return isUpper(c) && isVowel(c);
+}
+
+/// Whether a text holds an upper-case vowel: in typed text, a typed stress.
+constexpr bool hasUpperVowel(std::u32string_view text)
+{
+    for (const char32_t c : text)
+        if (isUpperVowel(c))
+            return true;
+    return false;
+}
+
 /// Whether a letter (either case) is a consonant that has a soft twin before е: б в г д з к л
 /// м н п р с т ф х.
 constexpr bool isPairedConsonant(char32_t c)

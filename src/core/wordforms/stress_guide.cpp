@@ -151,9 +151,8 @@ StressAnswer StressGuide::stress(std::string_view word) const
     if (!spellings.empty())
         return answerOf(std::move(spellings), *typed);
     StressAnswer unknown;
-    std::optional<std::string> guessed = guess(key);
-    if (const auto nameGuess = name ? names_->guessStress(key) : std::nullopt)
-        guessed = editorSpelling(*nameGuess);
+    const auto nameGuess = name ? names_->guessStress(key) : std::nullopt;
+    const std::optional<std::string> guessed = nameGuess ? editorSpelling(*nameGuess) : guess(key);
     if (guessed)
         unknown.guess = cp1251::toUtf8(withTypedCase(*guessed, *typed));
     return unknown;
